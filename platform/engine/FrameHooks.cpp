@@ -1,0 +1,78 @@
+#include "platform/engine/FrameHooks.h"
+
+#include <algorithm>
+#include <array>
+#include <vector>
+
+namespace Engine {
+namespace {
+
+struct Hook {
+    FrameHooks::Id id;
+    std::function<void()> fn;
+};
+
+constexpr std::size_t PhaseCount = static_cast<std::size_t>(FramePhase::EndOfFrame) + 1;
+
+struct Registry {
+    FrameHooks::Id nextId = 1;
+    std::array<std::vector<Hook>, PhaseCount> phases;
+    std::vector<Hook> resets;
+};
+
+Registry& Hooks() {
+    static Registry registry;
+    return registry;
+}
+
+} // namespace
+
+FrameHooks::Id FrameHooks::Add(FramePhase phase, std::function<void()> fn) {
+    auto& r = Hooks();
+    Id id = r.nextId++;
+    r.phases[static_cast<std::size_t>(phase)].push_back({id, std::move(fn)});
+    return id;
+}
+
+void FrameHooks::Remove(Id id) {
+    auto& r = Hooks();
+    // Cleared in place rather than erased, so a removal during Run keeps indices valid.
+    for (auto& list : r.phases)
+        for (auto& h : list)
+            if (h.id == id)
+                h.fn = nullptr;
+    for (auto& h : r.resets)
+        if (h.id == id)
+            h.fn = nullptr;
+}
+
+void FrameHooks::Run(FramePhase phase) {
+    auto& list = Hooks().phases[static_cast<std::size_t>(phase)];
+    // Index loop: a hook may add hooks while it runs; new ones run from the next frame on.
+    const std::size_t count = list.size();
+    for (std::size_t i = 0; i < count && i < list.size(); ++i) {
+        if (list[i].fn) {
+            auto fn = list[i].fn; // the hook may remove itself
+            fn();
+        }
+    }
+    std::erase_if(list, [](const Hook& h) { return !h.fn; });
+}
+
+FrameHooks::Id FrameHooks::AddResetHook(std::function<void()> fn) {
+    auto& r = Hooks();
+    Id id = r.nextId++;
+    r.resets.push_back({id, std::move(fn)});
+    return id;
+}
+
+void FrameHooks::RunResetHooks() {
+    auto& list = Hooks().resets;
+    for (std::size_t i = 0; i < list.size(); ++i)
+        if (list[i].fn) {
+            auto fn = list[i].fn;
+            fn();
+        }
+}
+
+} // namespace Engine
