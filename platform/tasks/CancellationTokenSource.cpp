@@ -1,0 +1,11 @@
+#include "platform/tasks/CancellationTokenSource.h"
+
+namespace Tasks {
+
+void CancellationTokenSource::Cancel() {
+    if (state_->canceled)
+        return;
+    state_->Fire();
+}
+
+} // namespace Tasks
