@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <array>
+#include <exception>
 #include <vector>
+
+#include "platform/engine/Log.h"
 
 namespace Engine {
 namespace {
@@ -21,8 +24,20 @@ struct Registry {
 };
 
 Registry& Hooks() {
-    static Registry registry;
-    return registry;
+    // Never destroyed: assets that hold hooks are torn down at exit after ordinary statics.
+    static auto* registry = new Registry();
+    return *registry;
+}
+
+// A failing hook is logged and the frame goes on.
+void RunGuarded(const std::function<void()>& fn) {
+    try {
+        fn();
+    } catch (const std::exception& e) {
+        Log::Exception(e);
+    } catch (...) {
+        Log::Error("a frame hook threw a non-standard exception");
+    }
 }
 
 } // namespace
@@ -53,7 +68,7 @@ void FrameHooks::Run(FramePhase phase) {
     for (std::size_t i = 0; i < count && i < list.size(); ++i) {
         if (list[i].fn) {
             auto fn = list[i].fn; // the hook may remove itself
-            fn();
+            RunGuarded(fn);
         }
     }
     std::erase_if(list, [](const Hook& h) { return !h.fn; });
@@ -71,7 +86,7 @@ void FrameHooks::RunResetHooks() {
     for (std::size_t i = 0; i < list.size(); ++i)
         if (list[i].fn) {
             auto fn = list[i].fn;
-            fn();
+            RunGuarded(fn);
         }
 }
 

@@ -30,7 +30,7 @@ public:
     static Id Add(FramePhase phase, std::function<void()> fn);
     /// Removing a hook during its own phase is safe: it does not run again.
     static void Remove(Id id);
-    /// Runs every hook of `phase`; called by the frame loop.
+    /// Runs every hook of `phase`; called by the frame loop. A hook's exception is logged as an error.
     static void Run(FramePhase phase);
 
     /// Registers `fn` to run whenever a world starts or ends (tests make many), so modules drop

@@ -7,7 +7,8 @@ namespace Engine {
 /// Frame time as the loop measures it. Scaled values follow the time scale; unscaled ones do not.
 class Time {
 public:
-    static float DeltaTime() { return State().deltaTime; }
+    /// The frame's scaled delta; inside FixedUpdate, the fixed step.
+    static float DeltaTime() { return State().inFixedStep ? FixedDeltaTime() : State().deltaTime; }
     static float UnscaledDeltaTime() { return State().unscaledDeltaTime; }
     /// Scaled seconds since the world started.
     static double TimeSinceStart() { return State().time; }
@@ -27,6 +28,9 @@ public:
         s.time += s.deltaTime;
         ++s.frameCount;
     }
+    /// Marks the fixed steps of the frame loop; called by the frame loop only.
+    static void SetInFixedStep(bool inFixed) { State().inFixedStep = inFixed; }
+    static bool InFixedStep() { return State().inFixedStep; }
     /// Back to the values of a fresh start; called when a world is created.
     static void Reset() { State() = {}; }
 
@@ -38,6 +42,7 @@ private:
         double unscaledTime = 0.0;
         float timeScale = 1.0f;
         std::int64_t frameCount = 0;
+        bool inFixedStep = false;
     };
     static Values& State() {
         static Values values;

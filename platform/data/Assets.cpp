@@ -1,0 +1,222 @@
+#include "platform/data/Assets.h"
+
+#include <fstream>
+#include <map>
+#include <sstream>
+
+#include "platform/data/ContentError.h"
+#include "platform/data/Json.h"
+#include "platform/data/Prefab.h"
+#include "platform/data/Reflector.h"
+#include "platform/data/SceneLoader.h"
+#include "platform/data/TypeRegistry.h"
+#include "platform/engine/Log.h"
+
+#ifndef TOVRIN_CONTENT_DIR
+#define TOVRIN_CONTENT_DIR "content"
+#endif
+
+namespace Engine {
+namespace {
+
+struct AssetStore {
+    std::filesystem::path root = TOVRIN_CONTENT_DIR;
+    // Keyed by content folder and path, so that a test's content folder never sees another's assets.
+    std::map<std::string, std::unique_ptr<Asset>, std::less<>> loaded;
+    std::map<std::string, std::unique_ptr<Asset>, std::less<>> added;
+    std::map<std::string, Assets::FileLoader> loaders;
+};
+
+AssetStore& Store() {
+    static AssetStore store;
+    return store;
+}
+
+std::string Normalize(std::string_view path) {
+    std::string p(path);
+    while (!p.empty() && p.front() == '/')
+        p.erase(0, 1);
+    if (p.ends_with(".json"))
+        p.resize(p.size() - 5);
+    return p;
+}
+
+std::string KeyOf(const std::string& path) { return Store().root.string() + "|" + path; }
+
+std::string ReadText(const std::filesystem::path& file, const std::string& label) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in)
+        throw ContentError(label, "", "", "cannot read the file");
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+Json ParseJson(std::string_view text, const std::string& label) {
+    try {
+        return Json::parse(text);
+    } catch (const Json::parse_error& e) {
+        std::string what = e.what();
+        // Drop the library's bracketed prefix; keep "parse error at line L, column C: ...".
+        if (auto at = what.find("] "); at != std::string::npos)
+            what = what.substr(at + 2);
+        throw ContentError(label, "", "", "JSON syntax error: " + what);
+    }
+}
+
+std::string StemOf(const std::string& path) {
+    auto slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// Makes the asset a JSON file describes; fields are read after it is cached, so cycles resolve.
+std::unique_ptr<Asset> CreateAsset(const Json& json, const std::string& label, SerialContext& ctx) {
+    if (!json.is_object())
+        ctx.Fail("an asset file holds a JSON object");
+    auto type = json.find("$type");
+    if (type == json.end() || !type->is_string())
+        ctx.Fail("an asset needs \"$type\"");
+    std::string name = type->get<std::string>();
+    if (name == "Prefab") {
+        auto prefab = std::make_unique<Prefab>();
+        prefab->SetRoot(SceneLoader::BuildObject(json, label));
+        return prefab;
+    }
+    std::string error;
+    const TypeInfo* info = TypeRegistry::FindByName(name, &error);
+    if (!info)
+        ctx.Fail(error);
+    if (!info->isAsset)
+        ctx.Fail("\"" + name + "\" is not an asset type");
+    return std::unique_ptr<Asset>(static_cast<Asset*>(info->create().release()));
+}
+
+Asset* LoadJsonAsset(const std::filesystem::path& file, const std::string& path, std::string_view text) {
+    auto& store = Store();
+    std::string label = path + ".json";
+    Json json = ParseJson(text, label);
+    SerialContext ctx;
+    ctx.file = label;
+    auto owned = CreateAsset(json, label, ctx);
+    Asset* asset = owned.get();
+    asset->SetPath(path);
+    asset->SetName(StemOf(path));
+    if (auto n = json.find("$name"); n != json.end()) {
+        if (!n->is_string()) {
+            ctx.fieldPath = {"$name"};
+            ctx.Fail("expected text");
+        }
+        asset->SetName(n->get<std::string>());
+    }
+    std::string key = file.empty() ? path : KeyOf(path);
+    auto& cache = file.empty() ? store.added : store.loaded;
+    cache[key] = std::move(owned);
+    try {
+        if (!dynamic_cast<Prefab*>(asset)) {
+            Reflector reader = Reflector::Reading(json, ctx);
+            asset->Reflect(reader);
+            reader.RejectUnknown({"$type", "$name"});
+        }
+        asset->OnLoaded();
+    } catch (...) {
+        cache.erase(key);
+        throw;
+    }
+    return asset;
+}
+
+} // namespace
+
+Asset* Assets::Load(std::string_view rawPath) {
+    auto& store = Store();
+    std::string path = Normalize(rawPath);
+    if (auto it = store.added.find(path); it != store.added.end())
+        return it->second.get();
+    if (auto it = store.loaded.find(KeyOf(path)); it != store.loaded.end())
+        return it->second.get();
+    std::filesystem::path file = FindFile(path);
+    if (file.empty())
+        throw ContentError(path + ".json", "", "", "asset file not found");
+    if (file.extension() == ".json")
+        return LoadJsonAsset(file, path, ReadText(file, path + ".json"));
+    auto loader = store.loaders.find(file.extension().string());
+    std::unique_ptr<Asset> asset = loader->second(file);
+    if (!asset)
+        throw ContentError(path + file.extension().string(), "", "", "cannot load the file");
+    Asset* raw = asset.get();
+    raw->SetPath(path);
+    if (raw->Name().empty())
+        raw->SetName(StemOf(path));
+    store.loaded[KeyOf(path)] = std::move(asset);
+    raw->OnLoaded();
+    return raw;
+}
+
+Asset* Assets::TryLoad(std::string_view rawPath) {
+    std::string path = Normalize(rawPath);
+    auto& store = Store();
+    if (!store.added.count(path) && !store.loaded.count(KeyOf(path)) && FindFile(path).empty())
+        return nullptr;
+    try {
+        return Load(path);
+    } catch (const ContentError& e) {
+        Log::Error(e.what());
+        return nullptr;
+    }
+}
+
+const std::filesystem::path& Assets::ContentRoot() { return Store().root; }
+
+void Assets::SetContentRoot(std::filesystem::path root) { Store().root = std::move(root); }
+
+std::filesystem::path Assets::FindFile(std::string_view rawPath) {
+    auto& store = Store();
+    std::string path = Normalize(rawPath);
+    std::error_code ec;
+    std::filesystem::path json = store.root / (path + ".json");
+    if (std::filesystem::is_regular_file(json, ec))
+        return json;
+    for (auto& [ext, loader] : store.loaders) {
+        std::filesystem::path other = store.root / (path + ext);
+        if (std::filesystem::is_regular_file(other, ec))
+            return other;
+    }
+    return {};
+}
+
+std::string Assets::ContentPathOf(const std::filesystem::path& file) {
+    std::error_code ec;
+    auto rel = std::filesystem::relative(file, Store().root, ec);
+    std::string text = rel.generic_string();
+    if (ec || text.empty() || text.starts_with(".."))
+        return file.stem().string();
+    rel.replace_extension();
+    return rel.generic_string();
+}
+
+Asset* Assets::Add(std::string path, std::unique_ptr<Asset> asset) {
+    path = Normalize(path);
+    Asset* raw = asset.get();
+    raw->SetPath(path);
+    if (raw->Name().empty())
+        raw->SetName(StemOf(path));
+    Store().added[path] = std::move(asset);
+    return raw;
+}
+
+Asset* Assets::AddFromJson(std::string path, std::string_view json) {
+    return LoadJsonAsset({}, Normalize(path), json);
+}
+
+void Assets::RegisterFileLoader(std::string extension, FileLoader loader) {
+    if (!extension.starts_with("."))
+        extension.insert(0, ".");
+    Store().loaders[std::move(extension)] = std::move(loader);
+}
+
+void Assets::WrongType(const Asset& a, const char* wanted) {
+    throw ContentError(a.Path() + ".json", "", "",
+                       "asset is a " + TypeRegistry::NameOf(a) + ", not a " + TypeRegistry::Demangle(wanted));
+}
+
+} // namespace Engine

@@ -1,0 +1,87 @@
+#include "platform/engine/Application.h"
+
+#include <cstdlib>
+#include <optional>
+
+#include "platform/engine/Log.h"
+
+namespace Engine {
+namespace {
+
+struct AppState {
+    std::filesystem::path dataPath;
+    std::optional<SystemLanguage> language;
+    bool quitRequested = false;
+    int targetFrameRate = -1;
+    bool headless = false;
+};
+
+AppState& State() {
+    static AppState state;
+    return state;
+}
+
+std::filesystem::path DefaultDataPath() {
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
+        return std::filesystem::path(xdg) / "tovrin";
+    if (const char* home = std::getenv("HOME"); home && *home)
+        return std::filesystem::path(home) / ".local" / "share" / "tovrin";
+    return std::filesystem::temp_directory_path() / "tovrin";
+}
+
+SystemLanguage LanguageFromEnvironment() {
+    for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const char* value = std::getenv(name);
+        if (!value || !*value)
+            continue;
+        std::string text(value);
+        return text.starts_with("ko") ? SystemLanguage::Korean : SystemLanguage::English;
+    }
+    return SystemLanguage::English;
+}
+
+} // namespace
+
+const std::filesystem::path& Application::PersistentDataPath() {
+    auto& s = State();
+    if (s.dataPath.empty())
+        s.dataPath = DefaultDataPath();
+    return s.dataPath;
+}
+
+void Application::SetPersistentDataPath(std::filesystem::path path) { State().dataPath = std::move(path); }
+
+const std::string& Application::Version() {
+    static const std::string version = "0.1.0";
+    return version;
+}
+
+SystemLanguage Application::DeviceLanguage() {
+    auto& s = State();
+    if (!s.language)
+        s.language = LanguageFromEnvironment();
+    return *s.language;
+}
+
+void Application::SetDeviceLanguage(SystemLanguage language) { State().language = language; }
+
+void Application::OpenURL(std::string_view url) { Log::Info("open URL: " + std::string(url)); }
+
+void Application::Quit() {
+    State().quitRequested = true;
+    Log::Info("quit requested");
+}
+
+bool Application::QuitRequested() { return State().quitRequested; }
+int Application::TargetFrameRate() { return State().targetFrameRate; }
+void Application::SetTargetFrameRate(int fps) { State().targetFrameRate = fps; }
+bool Application::IsHeadless() { return State().headless; }
+void Application::SetHeadless(bool headless) { State().headless = headless; }
+
+void Application::ResetRunState() {
+    auto& s = State();
+    s.quitRequested = false;
+    s.targetFrameRate = -1;
+}
+
+} // namespace Engine

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <functional>
+
+#include "platform/data/Reflector.h"
+#include "platform/engine/EventBase.h"
+#include "platform/engine/Signal.h"
+
+namespace Engine {
+
+/// A callback list: listeners from content (target + method + literal args) run first, in file order,
+/// then runtime listeners in registration order. A call into a destroyed target is skipped; adding or
+/// removing a runtime listener during an invoke is safe; an exception from one listener is logged.
+template <class... Args>
+class Event : public EventBase {
+public:
+    using Id = typename Signal<Args...>::Id;
+
+    Id AddListener(std::function<void(Args...)> fn) { return runtime_.Add(std::move(fn)); }
+    bool RemoveListener(Id id) { return runtime_.Remove(id); }
+    /// Removes the runtime listeners; the persistent ones stay.
+    void RemoveAllListeners() { runtime_.Clear(); }
+    int RuntimeListenerCount() const { return static_cast<int>(runtime_.Count()); }
+
+    void Invoke(Args... args) const {
+        if (PersistentCount() > 0) {
+            Json packed = Json::array();
+            if (NeedsEventArgs()) {
+                SerialContext ctx;
+                (packed.push_back(WriteValue(args, ctx)), ...);
+            }
+            InvokePersistent(packed);
+        }
+        runtime_.Raise(args...);
+    }
+
+private:
+    Signal<Args...> runtime_;
+};
+
+} // namespace Engine

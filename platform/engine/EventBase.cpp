@@ -1,0 +1,31 @@
+#include "platform/engine/EventBase.h"
+
+#include "platform/data/Reflector.h"
+#include "platform/engine/Log.h"
+
+namespace Engine {
+
+void EventBase::InvokePersistent(const Json& eventArgs) const {
+    // Copied: a listener may change this list.
+    auto calls = persistent_;
+    for (const auto& call : calls) {
+        Object* target = call.target.Get();
+        if (!target)
+            continue;
+        try {
+            if (!InvokeMethod(target[0], call.method, call.hasArgs ? call.args : eventArgs, !call.hasArgs))
+                Log::Error("callback: \"" + call.method + "\" not found on " + target->Name());
+        } catch (const std::exception& e) {
+            Log::Exception(e);
+        }
+    }
+}
+
+bool EventBase::NeedsEventArgs() const {
+    for (const auto& call : persistent_)
+        if (!call.hasArgs)
+            return true;
+    return false;
+}
+
+} // namespace Engine

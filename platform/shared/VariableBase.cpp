@@ -1,0 +1,14 @@
+#include "platform/shared/VariableBase.h"
+
+namespace Shared {
+
+VariableBase::VariableBase() {
+    resetHook_ = Engine::FrameHooks::AddResetHook([this] {
+        ResetToInitialValue();
+        ClearListeners();
+    });
+}
+
+VariableBase::~VariableBase() { Engine::FrameHooks::Remove(resetHook_); }
+
+} // namespace Shared
