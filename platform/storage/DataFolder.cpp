@@ -1,15 +1,12 @@
 #include "platform/storage/DataFolder.h"
 
+#include "platform/engine/Application.h"
+
 #include <cstdlib>
 
 namespace Storage {
 
 namespace {
-
-std::filesystem::path& OverrideSlot() {
-    static std::filesystem::path dir;
-    return dir;
-}
 
 // The XDG rule: the variable when it holds an absolute path, else the fallback under the home folder.
 std::filesystem::path XdgFolder(const char* variable, const char* homeRelative) {
@@ -24,16 +21,19 @@ std::filesystem::path XdgFolder(const char* variable, const char* homeRelative) 
 
 } // namespace
 
-std::filesystem::path DataFolder::Data() {
-    return OverrideSlot().empty() ? XdgFolder("XDG_DATA_HOME", ".local/share") : OverrideSlot();
-}
+std::filesystem::path DataFolder::DefaultData() { return XdgFolder("XDG_DATA_HOME", ".local/share"); }
+
+std::filesystem::path DataFolder::DefaultConfig() { return XdgFolder("XDG_CONFIG_HOME", ".config"); }
+
+std::filesystem::path DataFolder::Data() { return Engine::Application::PersistentDataPath(); }
 
 std::filesystem::path DataFolder::Config() {
-    return OverrideSlot().empty() ? XdgFolder("XDG_CONFIG_HOME", ".config") : OverrideSlot();
+    const std::filesystem::path data = Data();
+    return data.empty() || data == DefaultData() ? DefaultConfig() : data;
 }
 
-void DataFolder::SetOverride(const std::filesystem::path& dir) { OverrideSlot() = dir; }
-
-const std::filesystem::path& DataFolder::Override() { return OverrideSlot(); }
+void DataFolder::SetOverride(const std::filesystem::path& dir) {
+    Engine::Application::SetPersistentDataPath(dir.empty() ? DefaultData() : dir);
+}
 
 } // namespace Storage

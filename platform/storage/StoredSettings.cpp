@@ -105,8 +105,10 @@ FileResult StoredSettings::Save() {
 
 StoredSettings& StoredSettings::Shared() {
     auto& slot = SharedSlot();
-    if (!slot)
-        slot = std::make_unique<StoredSettings>(DataFolder::Config() / "settings.json");
+    // Follows the folder: a moved data folder (a test world, --data-dir) gets its own settings.
+    const std::filesystem::path file = DataFolder::Config() / "settings.json";
+    if (!slot || slot->File() != file)
+        slot = std::make_unique<StoredSettings>(file);
     return *slot;
 }
 

@@ -37,7 +37,8 @@ public:
     /// How many saves reached the disk since construction.
     int SaveCount() const { return saveCount_; }
 
-    /// The settings of the running game, in settings.json of `DataFolder::Config()`, loaded on first use.
+    /// The settings of the running game, in settings.json of `DataFolder::Config()`, loaded on first use and
+    /// again whenever that folder has moved.
     static StoredSettings& Shared();
     /// Forgets the shared settings (without saving) so the next use loads from the current folder.
     static void ResetShared();

@@ -1,5 +1,6 @@
 #include "TempFolder.h"
 
+#include "platform/engine/Application.h"
 #include "platform/engine/Log.h"
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/Files.h"
@@ -110,25 +111,28 @@ TEST(StoredSettings, AFailedSaveIsReportedAndLogged) {
     EXPECT_EQ(s.GetInt("Language"), 10) << "the value stays for the next save";
 }
 
-TEST(DataFolder, FollowsXdgFoldersUntilMovedByTheCommandLine) {
+TEST(DataFolder, FollowsXdgFoldersUntilTheDataFolderIsMoved) {
     const char* oldData = std::getenv("XDG_DATA_HOME");
     const char* oldConfig = std::getenv("XDG_CONFIG_HOME");
     std::string savedData = oldData ? oldData : "", savedConfig = oldConfig ? oldConfig : "";
+    const auto savedPath = Engine::Application::PersistentDataPath();
 
     ::setenv("XDG_DATA_HOME", "/x/data", 1);
     ::setenv("XDG_CONFIG_HOME", "relative/is/ignored", 1);
-    ::setenv("HOME", std::getenv("HOME") ? std::getenv("HOME") : "/home/someone", 1);
-    const std::string home = std::getenv("HOME");
+    const std::string home = std::getenv("HOME") ? std::getenv("HOME") : "";
+    EXPECT_EQ(Storage::DataFolder::DefaultData(), std::filesystem::path("/x/data/tovrin"));
+    EXPECT_EQ(Storage::DataFolder::DefaultConfig(), std::filesystem::path(home) / ".config" / "tovrin");
+
+    Storage::DataFolder::SetOverride({});
     EXPECT_EQ(Storage::DataFolder::Data(), std::filesystem::path("/x/data/tovrin"));
     EXPECT_EQ(Storage::DataFolder::Config(), std::filesystem::path(home) / ".config" / "tovrin");
-
     Storage::DataFolder::SetOverride("/tmp/somewhere");
     EXPECT_EQ(Storage::DataFolder::Data(), std::filesystem::path("/tmp/somewhere"));
     EXPECT_EQ(Storage::DataFolder::Config(), std::filesystem::path("/tmp/somewhere"));
-    Storage::DataFolder::SetOverride({});
 
     oldData ? ::setenv("XDG_DATA_HOME", savedData.c_str(), 1) : ::unsetenv("XDG_DATA_HOME");
     oldConfig ? ::setenv("XDG_CONFIG_HOME", savedConfig.c_str(), 1) : ::unsetenv("XDG_CONFIG_HOME");
+    Engine::Application::SetPersistentDataPath(savedPath);
 }
 
 TEST(StoredSettings, SharedSettingsLiveInTheConfigFolder) {
@@ -142,4 +146,6 @@ TEST(StoredSettings, SharedSettingsLiveInTheConfigFolder) {
     EXPECT_EQ(StoredSettings::Shared().GetInt("Language"), 10);
     StoredSettings::ResetShared();
     Storage::DataFolder::SetOverride({});
+    EXPECT_NE(StoredSettings::Shared().File(), dir / "settings.json") << "follows the folder back";
+    StoredSettings::ResetShared();
 }
