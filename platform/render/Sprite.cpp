@@ -1,18 +1,34 @@
 #include "platform/render/Sprite.h"
 
 #include <filesystem>
-#include <stdexcept>
 
+#include "platform/data/Assets.h"
+#include "platform/data/ContentError.h"
+#include "platform/data/Reflector.h"
 #include "platform/data/TypeRegistry.h"
 #include "platform/render/Texture2D.h"
-#if __has_include("platform/data/Reflector.h")
-#include "platform/data/Reflector.h"
-#define TOVRIN_HAS_REFLECTOR 1
-#endif
 
 namespace Engine {
 
 ENGINE_REGISTER(Sprite);
+
+namespace {
+
+// A PNG in content/ is a sprite by itself (pivot in the middle, 100 pixels per unit); a JSON sprite asset
+// of the same name takes precedence and can set the pivot and the scale.
+const bool kPngLoaderRegistered = [] {
+    Assets::RegisterFileLoader(".png", [](const std::filesystem::path& file) -> std::unique_ptr<Asset> {
+        std::string error;
+        auto texture = Texture2D::LoadPng(file.string(), &error);
+        if (!texture)
+            throw ContentError(file.string(), "", "", error);
+        texture->SetFilter(FilterMode::Point);
+        return Sprite::Create(std::move(texture));
+    });
+    return true;
+}();
+
+} // namespace
 
 std::unique_ptr<Sprite> Sprite::Create(std::shared_ptr<Texture2D> texture, Rect rect, Vector2 pivot,
                                        float pixelsPerUnit) {
@@ -49,26 +65,23 @@ Rect Sprite::Bounds() const {
 
 void Sprite::Reflect(Reflector& r) {
     Asset::Reflect(r);
-#ifdef TOVRIN_HAS_REFLECTOR
     r.Field("texture", texture);
     r.Field("pivot", pivot);
     r.Field("pixelsPerUnit", pixelsPerUnit);
     r.Field("rect", rect);
     r.Field("smooth", smooth);
-#endif
 }
 
 void Sprite::OnLoaded() {
-    const std::string where = "sprite '" + Path() + "', field 'texture'";
+    const std::string file = Path() + ".json";
     if (texture.empty())
-        throw std::runtime_error(where + ": no PNG named");
+        throw ContentError(file, "", "texture", "no PNG named");
     if (pixelsPerUnit <= 0.0f)
-        throw std::runtime_error("sprite '" + Path() + "', field 'pixelsPerUnit': must be above 0");
-    std::filesystem::path file = std::filesystem::path(TOVRIN_CONTENT_DIR) / texture;
+        throw ContentError(file, "", "pixelsPerUnit", "must be above 0");
     std::string error;
-    texture_ = Texture2D::LoadPng(file.string(), &error);
+    texture_ = Texture2D::LoadPng((Assets::ContentRoot() / texture).string(), &error);
     if (!texture_)
-        throw std::runtime_error(where + ": " + error);
+        throw ContentError(file, "", "texture", error);
     texture_->SetFilter(smooth ? FilterMode::Bilinear : FilterMode::Point);
     rect_ = rect;
     if (rect_.width <= 0.0f || rect_.height <= 0.0f)

@@ -103,6 +103,7 @@ public:
         case TagKind::ColorOpen:
             if (!RichText::ParseColor(Unquote(tag.value), next.color))
                 return false;
+            next.colored = true;
             Push(next, TagKind::ColorOpen);
             return true;
         case TagKind::SizeOpen: {

@@ -11,6 +11,7 @@ namespace Engine::UI {
 /// The look of a stretch of label text.
 struct TextStyle {
     Color color = Color::White();
+    bool colored = false; // a colour tag set `color`; otherwise the label's own colour applies
     float size = 36.0f;
     bool bold = false;
     bool operator==(const TextStyle&) const = default;

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "platform/ui/Graphic.h"
+
+namespace Engine {
+class Sprite;
+}
+
+namespace Engine::UI {
+
+/// Shows a sprite (or a plain colour without one) over its rectangle; a filled image shows only the
+/// `fillAmount` share of it, from the fill origin along the fill axis.
+class Image : public Graphic {
+public:
+    enum class Type { Simple = 0, Filled = 3 };
+    enum class FillMethod { Horizontal = 0, Vertical = 1 };
+
+    const Sprite* GetSprite() const { return sprite; }
+    void SetSprite(const Sprite* s) { sprite = s; }
+    float FillAmount() const { return fillAmount; }
+    void SetFillAmount(float amount);
+
+    /// Sizes the rectangle to the sprite's pixels (one canvas unit per pixel).
+    void SetNativeSize();
+    void DrawGraphic(const UiDrawContext& context) override;
+    void Reflect(Reflector& r) override;
+
+    const Sprite* sprite = nullptr;
+    Type type = Type::Simple;
+    FillMethod fillMethod = FillMethod::Horizontal;
+    int fillOrigin = 0; // 0: left or bottom; 1: right or top
+    float fillAmount = 1.0f;
+    bool preserveAspect = false;
+};
+
+} // namespace Engine::UI
