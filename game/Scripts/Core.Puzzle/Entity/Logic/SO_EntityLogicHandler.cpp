@@ -1,0 +1,164 @@
+#include "game/Scripts/Core.Puzzle/Entity/Logic/SO_EntityLogicHandler.h"
+
+#include <stdexcept>
+
+#include "framework/Runtime/Extensions/DirectionExtension.h"
+#include "game/Scripts/Core.Puzzle/Entity/Logic/Actor/SO_EntityLogic_Breakable.h"
+#include "game/Scripts/Core.Puzzle/Entity/Logic/Actor/SO_EntityLogic_Explosive.h"
+#include "game/Scripts/Core.Puzzle/Entity/Logic/Actor/SO_EntityLogic_Rock.h"
+#include "game/Scripts/Core.Puzzle/Entity/Logic/SO_EntityLogicCore.h"
+
+namespace Tovrin::Core::Puzzle::Entity::Logic {
+
+using Brasko::Data::Direction;
+using Brasko::Extensions::DirectionExtension;
+using Enum::ActionResultType;
+
+namespace {
+
+unsigned SlotOf(int hash) {
+    unsigned h = static_cast<unsigned>(hash) * 0x9E3779B1u;
+    return h >> 26; // 64 slots
+}
+
+// Drops the board's cell index however the post actions end.
+struct CellIndexScope {
+    Data::MapData& map;
+    explicit CellIndexScope(Data::MapData& m) : map(m) { map.BuildCellIndex(); }
+    ~CellIndexScope() { map.DropCellIndex(); }
+};
+
+} // namespace
+
+void SO_EntityLogicHandler::SetLogicList(std::vector<const SO_EntityLogicCore*> list) {
+    logicList = std::move(list);
+    RebuildIndex();
+}
+
+void SO_EntityLogicHandler::RebuildIndex() {
+    slots_ = {};
+    indexed_ = false;
+    if (logicList.size() > kSlots / 2)
+        return; // a list this long is looked up linearly
+    for (const SO_EntityLogicCore* kind : logicList) {
+        if (kind == nullptr)
+            continue;
+        unsigned s = SlotOf(kind->Hash());
+        while (slots_[s].kind != nullptr && slots_[s].hash != kind->Hash())
+            s = (s + 1) % kSlots;
+        if (slots_[s].kind == nullptr)
+            slots_[s] = {kind->Hash(), kind};
+    }
+    indexedData_ = logicList.data();
+    indexedSize_ = logicList.size();
+    indexed_ = true;
+}
+
+const SO_EntityLogicCore* SO_EntityLogicHandler::FindKindLinear(int hash) const {
+    for (const SO_EntityLogicCore* kind : logicList) {
+        if (kind != nullptr && kind->Hash() == hash)
+            return kind;
+    }
+    return nullptr;
+}
+
+const SO_EntityLogicCore* SO_EntityLogicHandler::FindKind(int hash) const {
+    // The index is trusted only for the list it was built from.
+    if (!indexed_ || indexedData_ != logicList.data() || indexedSize_ != logicList.size())
+        return FindKindLinear(hash);
+    unsigned s = SlotOf(hash);
+    while (slots_[s].kind != nullptr) {
+        if (slots_[s].hash == hash)
+            return slots_[s].kind;
+        s = (s + 1) % kSlots;
+    }
+    return nullptr;
+}
+
+std::vector<const SO_EntityLogicCore*> SO_EntityLogicHandler::Floors() const {
+    std::vector<const SO_EntityLogicCore*> found;
+    for (const SO_EntityLogicCore* kind : logicList) {
+        if (kind != nullptr && kind->Type() == Enum::EntityType::Floor)
+            found.push_back(kind);
+    }
+    return found;
+}
+
+std::vector<const SO_EntityLogicCore*> SO_EntityLogicHandler::Actors() const {
+    std::vector<const SO_EntityLogicCore*> found;
+    for (const SO_EntityLogicCore* kind : logicList) {
+        if (kind != nullptr && kind->Type() == Enum::EntityType::Actor)
+            found.push_back(kind);
+    }
+    return found;
+}
+
+void SO_EntityLogicHandler::RunPostActions(MapData& map) const {
+    // Post actions change states and flags but never coordinates, so the cells can be indexed meanwhile.
+    CellIndexScope scope(map);
+    for (EntityData& floor : map.MutableFloors()) {
+        const SO_EntityLogicCore* kind = FindKind(floor.logicHash);
+        if (kind != nullptr && kind->HasPostAction())
+            kind->OnPostAction(map, *this, floor);
+    }
+    for (EntityData& actor : map.MutableActors()) {
+        const SO_EntityLogicCore* kind = FindKind(actor.logicHash);
+        if (kind != nullptr && kind->HasPostAction())
+            kind->OnPostAction(map, *this, actor);
+    }
+}
+
+void SO_EntityLogicHandler::InitializeAction(MapData& map) const { RunPostActions(map); }
+
+Data::ActionResult SO_EntityLogicHandler::StartAction(MapData& map, Direction dir) const {
+    try {
+        const Engine::Vector2Int step = DirectionExtension::ToVector(dir);
+        if (step == Engine::Vector2Int{0, 0})
+            throw std::invalid_argument("잘못된 방향");
+        auto [player, playerKind] = map.GetPlayer(*this);
+        if (player == nullptr || playerKind == nullptr)
+            throw std::invalid_argument("플레이어를 찾을 수 없음");
+
+        EntityData* target = nullptr;
+        map.ForEachEnabledActorOnCoord(player->coord + step, [&](EntityData& actor) {
+            if (actor.isFallen)
+                return true;
+            target = &actor;
+            return false;
+        });
+        const SO_EntityLogicCore* targetKind = GetLogicOf(target);
+
+        ActionResultType result = playerKind->OnPush(map, *this, nullptr, *player, dir, 1);
+        RunPostActions(map);
+
+        ActionResultType type = result;
+        if (result == ActionResultType::Move && target != nullptr && targetKind != nullptr &&
+            (target->state == Enum::EntityState::Default || target->state == Enum::EntityState::Activated) &&
+            (targetKind->IsA<Actor::SO_EntityLogic_Breakable>() || targetKind->IsA<Actor::SO_EntityLogic_Explosive>() ||
+             targetKind->IsA<Actor::SO_EntityLogic_Rock>()))
+            type = ActionResultType::Push;
+        return {type, target};
+    } catch (...) {
+        // The reasons never reach the player: a turn that cannot run is simply a failed turn.
+        map.DropCellIndex();
+        return Data::ActionResult::Failed();
+    }
+}
+
+} // namespace Tovrin::Core::Puzzle::Entity::Logic
+
+#include "platform/data/Reflector.h"
+#include "platform/data/TypeRegistry.h"
+
+namespace Tovrin::Core::Puzzle::Entity::Logic {
+
+void SO_EntityLogicHandler::Reflect(Engine::Reflector& r) {
+    Engine::Asset::Reflect(r);
+    r.Field("logicList", logicList);
+    if (r.IsReading())
+        RebuildIndex();
+}
+
+ENGINE_REGISTER(SO_EntityLogicHandler);
+
+} // namespace Tovrin::Core::Puzzle::Entity::Logic
