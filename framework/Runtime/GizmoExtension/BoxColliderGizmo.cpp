@@ -1,0 +1,9 @@
+#include "framework/Runtime/GizmoExtension/BoxColliderGizmo.h"
+
+#include "platform/data/TypeRegistry.h"
+
+namespace Brasko::Editor::GizmoExtension {
+
+ENGINE_REGISTER(BoxColliderGizmo);
+
+} // namespace Brasko::Editor::GizmoExtension
