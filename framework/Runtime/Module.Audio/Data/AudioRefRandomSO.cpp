@@ -1,5 +1,6 @@
 #include "framework/Runtime/Module.Audio/Data/AudioRefRandomSO.h"
 
+#include "platform/audio/AudioClip.h"
 #include "platform/data/Reflector.h"
 #include "platform/data/TypeRegistry.h"
 #include "platform/engine/Random.h"
@@ -17,6 +18,7 @@ const Engine::AudioClip* AudioRefRandomSO::Clip() const {
 void AudioRefRandomSO::Reflect(Engine::Reflector& r) {
     AudioRefBase::Reflect(r);
     r.Field("channel", channel);
+    r.Field("clips", clips);
     r.Field("volume", volume);
     r.Field("loop", loop);
     r.Field("showLog", showLog);

@@ -1,5 +1,6 @@
 #include "framework/Runtime/Module.Audio/Data/AudioRefSO.h"
 
+#include "platform/audio/AudioClip.h"
 #include "platform/data/Reflector.h"
 #include "platform/data/TypeRegistry.h"
 
@@ -10,6 +11,7 @@ ENGINE_REGISTER(AudioRefSO);
 void AudioRefSO::Reflect(Engine::Reflector& r) {
     AudioRefBase::Reflect(r);
     r.Field("_Channel", channel_);
+    r.Field("_Clip", clip_);
     r.Field("_Volume", volume_);
     r.Field("_Loop", loop_);
     r.Field("showLog", showLog);
