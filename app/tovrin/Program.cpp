@@ -1,0 +1,117 @@
+#include "app/tovrin/Program.h"
+
+#include <chrono>
+#include <cmath>
+#include <cstdlib>
+#include <fstream>
+#include <thread>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/data/Assets.h"
+#include "platform/engine/Application.h"
+#include "platform/engine/CommandLine.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/World.h"
+
+#ifndef TOVRIN_CONTENT_DIR
+#define TOVRIN_CONTENT_DIR "content"
+#endif
+
+namespace Tovrin::App {
+namespace {
+
+constexpr float HeadlessStep = 1.0f / 60.0f;
+
+bool ReadNumber(const char* name, double& out) {
+    if (!Engine::CommandLine::Has(name))
+        return true;
+    auto value = Engine::CommandLine::GetNumber(name);
+    if (!value || *value < 0) {
+        Engine::Log::Error(std::string("--") + name + " needs a number that is not negative");
+        return false;
+    }
+    out = *value;
+    return true;
+}
+
+bool IsFolder(const std::filesystem::path& p) {
+    std::error_code ec;
+    return !p.empty() && std::filesystem::is_directory(p, ec);
+}
+
+} // namespace
+
+bool ReadProgramOptions(ProgramOptions& options) {
+    options.headless = Engine::CommandLine::Has("headless");
+    if (auto scene = Engine::CommandLine::Get("scene"); scene && !scene->empty())
+        options.scene = *scene;
+    double frames = -1.0;
+    double seconds = -1.0;
+    if (!ReadNumber("frames", frames) || !ReadNumber("seconds", seconds))
+        return false;
+    if (frames >= 0.0)
+        options.frames = static_cast<long>(frames);
+    if (seconds >= 0.0)
+        options.seconds = seconds;
+    return true;
+}
+
+std::filesystem::path FindContentFolder(const char* argv0) {
+    if (auto dir = Engine::CommandLine::Get("content"); dir && !dir->empty())
+        return *dir;
+    if (const char* env = std::getenv("TOVRIN_CONTENT_DIR"); env && IsFolder(env))
+        return env;
+    if (IsFolder(TOVRIN_CONTENT_DIR))
+        return TOVRIN_CONTENT_DIR;
+    std::error_code ec;
+    auto beside = std::filesystem::absolute(argv0, ec).parent_path() / "content";
+    return beside;
+}
+
+void ConfigureDataFolder() {
+    if (auto dir = Engine::CommandLine::Get("data-dir"); dir && !dir->empty())
+        Engine::Application::SetPersistentDataPath(*dir);
+    std::error_code ec;
+    std::filesystem::create_directories(Engine::Application::PersistentDataPath(), ec);
+}
+
+std::string FirstSceneName(const ProgramOptions& options) {
+    if (options.scene)
+        return *options.scene;
+    auto file = Engine::Assets::ContentRoot() / "Game.json";
+    std::ifstream in(file);
+    if (!in) {
+        Engine::Log::Error("Game.json: cannot read the file (it names the first scene)");
+        return {};
+    }
+    auto json = nlohmann::json::parse(in, nullptr, false);
+    if (json.is_discarded() || !json.is_object() || !json.contains("firstScene") || !json["firstScene"].is_string()) {
+        Engine::Log::Error("Game.json: field \"firstScene\": expected the first scene's name");
+        return {};
+    }
+    return json["firstScene"].get<std::string>();
+}
+
+void RunFrames(Engine::World& world, const ProgramOptions& options) {
+    long limit = -1;
+    if (options.frames)
+        limit = *options.frames;
+    if (options.seconds) {
+        long bySeconds = static_cast<long>(std::ceil(*options.seconds / HeadlessStep - 1e-6));
+        limit = limit < 0 ? bySeconds : std::min(limit, bySeconds);
+    }
+    // Without a window the loop still keeps real time, unless asked to run headless.
+    auto next = std::chrono::steady_clock::now();
+    const auto frame = std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+        std::chrono::duration<double>(HeadlessStep));
+    for (long i = 0; (limit < 0 || i < limit) && !Engine::Application::QuitRequested(); ++i) {
+        world.Step(HeadlessStep);
+        if (!options.headless) {
+            next += frame;
+            std::this_thread::sleep_until(next);
+        }
+    }
+}
+
+} // namespace Tovrin::App

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace Engine {
+class World;
+}
+
+namespace Tovrin::App {
+
+/// The options the program itself acts on; every option also stays readable in Engine::CommandLine.
+struct ProgramOptions {
+    bool headless = false;
+    std::optional<std::string> scene;
+    std::optional<long> frames;
+    std::optional<double> seconds;
+};
+
+/// Reads the program's options from the command-line store; false (logged) when one is malformed.
+bool ReadProgramOptions(ProgramOptions& options);
+/// --content, $TOVRIN_CONTENT_DIR, the build's content folder, or a content folder beside the program.
+std::filesystem::path FindContentFolder(const char* argv0);
+/// --data-dir, or the default persistent data folder.
+void ConfigureDataFolder();
+/// The scene to start with: --scene, else content/Game.json's "firstScene"; empty (logged) when none.
+std::string FirstSceneName(const ProgramOptions& options);
+/// Runs frames until the frame or time limit, or a quit request. Headless runs use a fixed 1/60 s step.
+void RunFrames(Engine::World& world, const ProgramOptions& options);
+
+} // namespace Tovrin::App

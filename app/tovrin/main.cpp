@@ -1,0 +1,44 @@
+// The game. Each module that needs start-up work adds one small block below, in its own section.
+#include <cstdio>
+#include <string>
+
+#include "app/tovrin/Program.h"
+#include "platform/data/Assets.h"
+#include "platform/engine/Application.h"
+#include "platform/engine/CommandLine.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/World.h"
+
+int main(int argc, char** argv) {
+    using namespace Tovrin::App;
+
+    // Options: every "--name value" lands in Engine::CommandLine; declare value-less flags first.
+    Engine::CommandLine::DeclareFlag("headless");
+    std::string error;
+    if (!Engine::CommandLine::Parse(argc, argv, &error)) {
+        std::fprintf(stderr, "tovrin: %s\n", error.c_str());
+        return 2;
+    }
+    ProgramOptions options;
+    if (!ReadProgramOptions(options))
+        return 2;
+
+    // Content and data folders.
+    Engine::Assets::SetContentRoot(FindContentFolder(argv[0]));
+    ConfigureDataFolder();
+
+    // Window and rendering.
+    if (!options.headless)
+        Engine::Log::Warning("no window yet: running headless");
+    Engine::Application::SetHeadless(true);
+
+    Engine::World world;
+
+    // The first scene; a broken one ends the program with its error line.
+    std::string first = FirstSceneName(options);
+    if (first.empty() || !world.LoadSceneNow(first, Engine::LoadSceneMode::Single))
+        return 1;
+
+    RunFrames(world, options);
+    return 0;
+}
