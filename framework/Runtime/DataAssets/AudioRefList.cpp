@@ -1,0 +1,15 @@
+#include "framework/Runtime/DataAssets/AudioRefList.h"
+
+#include "platform/data/Reflector.h"
+#include "platform/data/TypeRegistry.h"
+
+namespace Brasko::DataAssets {
+
+ENGINE_REGISTER(AudioRefList);
+
+void AudioRefList::Reflect(Engine::Reflector& r) {
+    Asset::Reflect(r);
+    r.Field("list", list);
+}
+
+} // namespace Brasko::DataAssets
