@@ -1,0 +1,23 @@
+#include "game/Scripts/Module.Achievement/AchievementSingleton.h"
+
+#include <exception>
+
+#include "platform/data/TypeRegistry.h"
+#include "platform/services/GameServices.h"
+
+namespace Tovrin::Module::Achievement {
+
+ENGINE_REGISTER(AchievementSingleton);
+
+bool AchievementSingleton::CheckAndAchieve(const std::string& key) {
+    try {
+        const auto& services = Services::GameServices::Current();
+        if (services->IsAvailable() && services->IsSignedIn())
+            services->ReportAchievementProgress(key, 100.0, [](bool, const std::optional<std::string>&) {});
+    } catch (const std::exception&) {
+        // A report is a courtesy to the platform: its failure must never reach gameplay.
+    }
+    return false;
+}
+
+} // namespace Tovrin::Module::Achievement
