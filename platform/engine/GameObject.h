@@ -10,6 +10,7 @@
 #include "platform/data/TypeRegistry.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Object.h"
+#include "platform/engine/Ref.h"
 
 namespace Engine {
 

@@ -1,0 +1,148 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/engine/Behaviour.h"
+#include "platform/engine/Destroy.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Scene.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/engine/Testing/HeadlessWorld.h"
+
+using namespace Engine;
+
+namespace {
+
+std::vector<std::string> SceneNames() {
+    std::vector<std::string> out;
+    for (Scene* s : SceneManager::LoadedScenes())
+        out.push_back(s->Name());
+    return out;
+}
+
+constexpr const char* Title = R"({"$type": "Scene", "objects": [{"name": "TitleRoot"}, {"name": "Manager"}]})";
+constexpr const char* House = R"({"$type": "Scene", "objects": [{"name": "HouseRoot"}]})";
+constexpr const char* Broken = R"({"$type": "Scene", "objects": [{"name": "X", "components": [{"$type": "NoSuchThing"}]}]})";
+
+class SceneTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        world.AddSceneSource("Title", Title);
+        world.AddSceneSource("House", House);
+        world.AddSceneSource("Broken", Broken);
+    }
+    Testing::HeadlessWorld world;
+};
+
+TEST_F(SceneTest, LoadRequestTakesEffectAtTheStartOfTheNextFrame) {
+    auto op = SceneManager::LoadScene("Title");
+    EXPECT_FALSE(op->IsDone());
+    EXPECT_EQ(SceneNames(), (std::vector<std::string>{"Test"}));
+    world.StepFrames(1);
+    EXPECT_TRUE(op->IsDone());
+    EXPECT_TRUE(op->Succeeded());
+    EXPECT_EQ(SceneNames(), (std::vector<std::string>{"Title"}));
+    EXPECT_EQ(SceneManager::ActiveScene()->Name(), "Title");
+}
+
+TEST_F(SceneTest, SingleLoadKeepsOnlyObjectsMarkedToSurvive) {
+    world.LoadSceneNow("Title", LoadSceneMode::Single);
+    Scene* title = SceneManager::GetSceneByName("Title");
+    GameObject* manager = title->GetRootGameObjects()[1];
+    GameObject* child = GameObject::Create("Child", manager);
+    DontDestroyOnLoad(child); // marks the whole root
+    Ref<GameObject> keptRef(manager);
+    Ref<GameObject> goneRef(title->GetRootGameObjects()[0]);
+
+    SceneManager::LoadScene("House");
+    world.StepFrames(1);
+    EXPECT_TRUE(keptRef);
+    EXPECT_EQ(keptRef->ChildCount(), 1);
+    EXPECT_FALSE(goneRef);
+    EXPECT_EQ(SceneNames(), (std::vector<std::string>{"House"}));
+    EXPECT_EQ(keptRef->GetScene(), world.KeptScene());
+}
+
+TEST_F(SceneTest, AdditiveLoadsJoinAndUnloadRemovesOne) {
+    SceneManager::LoadScene("Title", LoadSceneMode::Additive);
+    SceneManager::LoadScene("House", LoadSceneMode::Additive);
+    world.StepFrames(1);
+    EXPECT_EQ(SceneNames(), (std::vector<std::string>{"Test", "Title", "House"}));
+    Ref<GameObject> titleRoot(SceneManager::GetSceneByName("Title")->GetRootGameObjects()[0]);
+    SceneManager::UnloadScene("Title");
+    EXPECT_TRUE(titleRoot);
+    world.StepFrames(1);
+    EXPECT_FALSE(titleRoot);
+    EXPECT_EQ(SceneNames(), (std::vector<std::string>{"Test", "House"}));
+    SceneManager::UnloadScene("Nowhere");
+    world.StepFrames(1);
+    EXPECT_TRUE(world.Logged(LogLevel::Error, "Nowhere"));
+}
+
+TEST_F(SceneTest, BrokenSceneLogsOneLineAndLeavesTheLoadedScenesAlone) {
+    world.LoadSceneNow("Title", LoadSceneMode::Single);
+    world.ClearLog();
+    auto op = SceneManager::LoadScene("Broken");
+    world.StepFrames(1);
+    EXPECT_TRUE(op->IsDone());
+    EXPECT_FALSE(op->Succeeded());
+    EXPECT_EQ(SceneNames(), (std::vector<std::string>{"Title"}));
+    ASSERT_EQ(world.Errors().size(), 1u);
+    EXPECT_EQ(world.Errors()[0], "Broken.json: object \"X\": field \"components[0].$type\": unknown type \"NoSuchThing\"");
+}
+
+TEST_F(SceneTest, HeldLoadWaitsUntilActivationIsAllowed) {
+    auto op = SceneManager::LoadSceneAsync("House", LoadSceneMode::Additive);
+    op->allowSceneActivation = false;
+    world.StepFrames(3);
+    EXPECT_FALSE(op->IsDone());
+    op->allowSceneActivation = true;
+    world.StepFrames(1);
+    EXPECT_TRUE(op->IsDone());
+    EXPECT_NE(SceneManager::GetSceneByName("House"), nullptr);
+}
+
+TEST_F(SceneTest, LoadedAndUnloadedSignalsReportTheScene) {
+    std::vector<std::string> events;
+    auto loaded = SceneManager::SceneLoaded().Add([&](Scene* s, LoadSceneMode) { events.push_back("+" + s->Name()); });
+    auto unloaded = SceneManager::SceneUnloaded().Add([&](const std::string& n) { events.push_back("-" + n); });
+    SceneManager::LoadScene("Title");
+    world.StepFrames(1);
+    SceneManager::SceneLoaded().Remove(loaded);
+    SceneManager::SceneUnloaded().Remove(unloaded);
+    EXPECT_EQ(events, (std::vector<std::string>{"-Test", "+Title"}));
+}
+
+int startupRuns = 0;
+bool startupSawNoScene = false;
+[[maybe_unused]] const bool startupRegistered = RegisterStartupHook([] {
+    ++startupRuns;
+    startupSawNoScene = SceneManager::LoadedScenes().empty();
+});
+
+TEST(StartupHookTest, RunsForEveryWorldBeforeAnySceneLoads) {
+    int before = startupRuns;
+    {
+        Testing::HeadlessWorld world;
+    }
+    Testing::HeadlessWorld world;
+    EXPECT_EQ(startupRuns, before + 2);
+    EXPECT_TRUE(startupSawNoScene);
+}
+
+TEST(WorldTest, OnlyOneWorldAtATime) {
+    Testing::HeadlessWorld world;
+    EXPECT_THROW(World second, std::logic_error);
+    EXPECT_EQ(World::Current(), &world);
+}
+
+TEST(WorldTest, ContentSceneFromTheContentFolderLoadsByName) {
+    Testing::HeadlessWorld world(Testing::HeadlessWorld::Options{.contentRoot = TOVRIN_SOURCE_DIR "/content"});
+    Scene* demo = world.LoadSceneNow("Demo", LoadSceneMode::Single);
+    ASSERT_NE(demo, nullptr) << (world.Errors().empty() ? "" : world.Errors()[0]);
+    EXPECT_EQ(demo->Path(), "Scenes/Demo");
+    EXPECT_GT(demo->RootCount(), 0);
+}
+
+} // namespace
