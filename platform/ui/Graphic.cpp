@@ -21,7 +21,7 @@ bool Graphic::HitTest(Vector2 screenPoint, const Camera* eventCamera) const {
 }
 
 Color Graphic::DrawnColor(const UiDrawContext& context) const {
-    Color c = material ? color * material->color : color;
+    Color c = (material ? color * material->color : color) * tint_;
     c.a *= context.alpha;
     return c;
 }

@@ -34,6 +34,10 @@ public:
     virtual void SetColor(Color c) { color = c; }
     const Material* GetMaterial() const { return material; }
     void SetMaterial(const Material* m) { material = m; }
+    /// A second colour multiplied in, owned by state transitions (a selectable's tint), so that they never
+    /// overwrite the colour that content and tweens set.
+    Color Tint() const { return tint_; }
+    void SetTint(Color c) { tint_ = c; }
     bool RaycastTarget() const { return raycastTarget; }
     void SetRaycastTarget(bool v) { raycastTarget = v; }
 
@@ -56,6 +60,9 @@ protected:
                        Color tint) const;
     /// The colour as drawn: own colour times the material's colour times the groups' alpha.
     Color DrawnColor(const UiDrawContext& context) const;
+
+private:
+    Color tint_ = Color::White();
 };
 
 } // namespace Engine::UI

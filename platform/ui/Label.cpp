@@ -99,7 +99,7 @@ void Label::DrawRuns(const UiDrawContext& context, Vector2 offset, const Color* 
     Rect r = rt->GetRect();
     float ppu = context.pixelsPerUnit > 0.0f ? context.pixelsPerUnit : 1.0f;
     const Material* m = FontSharedMaterial();
-    Color face = color * (m ? m->color : Color::White());
+    Color face = color * Tint() * (m ? m->color : Color::White());
     for (const auto& run : runs_) {
         Color c = run.segment.style.colored ? run.segment.style.color * Color(1, 1, 1, face.a) : face;
         if (override)
