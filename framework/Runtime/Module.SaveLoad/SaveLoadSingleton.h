@@ -43,6 +43,10 @@ public:
 
     void Reflect(Engine::Reflector& r) override;
 
+    /// Puts another storage in place of the one start-up chose (tools, and tests that watch the storage).
+    static void UseRemoteStorage(std::shared_ptr<::Brasko::Module::SaveLoad::RemoteStorage::Base::IRemoteStorage> storage) {
+        storage_ = std::move(storage);
+    }
     /// Forgets the storage and the configuration; a new world starts without them.
     static void ResetStatics();
 
