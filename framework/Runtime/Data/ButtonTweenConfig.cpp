@@ -1,0 +1,19 @@
+#include "framework/Runtime/Data/ButtonTweenConfig.h"
+
+#include "platform/data/Reflector.h"
+#include "platform/data/TypeRegistry.h"
+
+namespace Brasko::Data {
+
+ENGINE_REGISTER(ButtonTweenConfig);
+
+void ButtonTweenConfig::Reflect(Engine::Reflector& r) {
+    Asset::Reflect(r);
+    r.Field("downAmount", downAmount);
+    r.Field("downDuration", downDuration);
+    r.Field("downEase", downEase);
+    r.Field("upDuration", upDuration);
+    r.Field("upEase", upEase);
+}
+
+} // namespace Brasko::Data
