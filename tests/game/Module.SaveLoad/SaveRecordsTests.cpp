@@ -1,4 +1,6 @@
+#include "game/Scripts/Core.Puzzle/Data/SO_LevelData.h"
 #include "game/Scripts/Module.SaveLoad/SaveData/SaveData_Hint.h"
+#include "game/Scripts/Module.SaveLoad/SaveData/SaveData_House.h"
 #include "game/Scripts/Module.SaveLoad/SaveData/SaveData_Level.h"
 #include "game/Scripts/Module.SaveLoad/SaveData/SaveData_Tutorial.h"
 
@@ -184,4 +186,44 @@ TEST(LevelResultStatistic, StartsNowWithEverythingElseEmpty) {
     EXPECT_TRUE(statistic.moveDirections.empty());
     EXPECT_EQ(statistic.endTimespanSec, 0);
     EXPECT_EQ(statistic.totalTimeSec, 0);
+}
+
+TEST(SaveRecords, HouseCatsAreKeyedByTheirNames) {
+    using CatFlag = SaveData::SaveData_House::CatFlag;
+    using FurnitureState = SaveData::SaveData_House::FurnitureState;
+    SaveData::SaveData_House house;
+    house.New();
+    EXPECT_EQ(house.ToJson(), R"({"progressDict":{},"furnitureDict":{}})");
+    house.progressDict[CatFlag::Daisy].isEarned = true;
+    house.progressDict[CatFlag::Nabi].isEarned = true;
+    house.furnitureDict["Furniture_Bed"] = FurnitureState::Placed;
+    const std::string text = house.ToJson();
+    EXPECT_EQ(text, R"({"progressDict":{"Nabi":{"isEarned":true},"Daisy":{"isEarned":true}},)"
+                    R"("furnitureDict":{"Furniture_Bed":3}})");
+
+    SaveData::SaveData_House again;
+    again.FromJson(text);
+    EXPECT_EQ(again.ToJson(), text);
+    // A cat key may also be given as the flag's number; a missing entry means not yet touched.
+    again.FromJson(R"({"progressDict":{"64":{"isEarned":true},"Sandy":{}},"furnitureDict":null})");
+    EXPECT_EQ(again.ToJson(), R"({"progressDict":{"Sandy":{"isEarned":false},"Ember":{"isEarned":true}},"furnitureDict":{}})");
+    for (const char* bad : {R"({"progressDict":{"Tiger":{}}})", R"({"progressDict":{"":{}}})",
+                            R"({"furnitureDict":{"Bed":"Placed"}})", R"({"progressDict":{"Nabi":true}})"})
+        EXPECT_ANY_THROW(again.FromJson(bad)) << bad;
+}
+
+TEST(LevelProgress, OnLevelClearReadsTheLevelsStepLimit) {
+    Tovrin::Core::Puzzle::Data::SO_LevelData level;
+    level.stepLimit = 10;
+    Architecture::LevelResultStatistic statistic;
+    statistic.stepCount = 12;
+    statistic.endTimespanSec = statistic.startTimespanSec + 45;
+    Architecture::LevelProgress progress;
+    progress.OnLevelClear(statistic, level);
+    EXPECT_FALSE(progress.isMinStepCleared);
+    level.stepLimit = 20;
+    progress.OnLevelClear(statistic, level);
+    EXPECT_TRUE(progress.isMinStepCleared);
+    EXPECT_EQ(progress.playCount, 2);
+    EXPECT_EQ(progress.minPlaySec, 45);
 }

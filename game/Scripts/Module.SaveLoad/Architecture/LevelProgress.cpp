@@ -1,5 +1,6 @@
 #include "game/Scripts/Module.SaveLoad/Architecture/LevelProgress.h"
 
+#include "game/Scripts/Core.Puzzle/Data/SO_LevelData.h"
 #include "game/Scripts/Module.SaveLoad/Architecture/RecordJson.h"
 
 #include <algorithm>
@@ -17,6 +18,10 @@ void LevelProgress::OnLevelClear(const LevelResultStatistic& statistic, int step
         maxPlaySec = std::max(maxPlaySec, seconds);
     }
     ++playCount;
+}
+
+void LevelProgress::OnLevelClear(const LevelResultStatistic& statistic, const Core::Puzzle::Data::SO_LevelData& level) {
+    OnLevelClear(statistic, level.stepLimit);
 }
 
 nlohmann::ordered_json LevelProgress::ToJsonObject() const {

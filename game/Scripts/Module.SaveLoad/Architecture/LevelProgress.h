@@ -5,6 +5,10 @@
 #include <cstdint>
 #include <nlohmann/json.hpp>
 
+namespace Tovrin::Core::Puzzle::Data {
+class SO_LevelData;
+}
+
 namespace Tovrin::Module::SaveLoad::Architecture {
 
 /// What the level record keeps per level, keyed by the level asset's name.
@@ -25,6 +29,8 @@ public:
     /// The update on a clear of a level whose step limit is `stepLimit`: best and worst steps and play
     /// seconds (a clear within the first second changes neither time), and one more clear.
     void OnLevelClear(const LevelResultStatistic& statistic, int stepLimit);
+    /// The same, with the step limit of `level`.
+    void OnLevelClear(const LevelResultStatistic& statistic, const Core::Puzzle::Data::SO_LevelData& level);
 
     nlohmann::ordered_json ToJsonObject() const;
     /// Reads an object of this record's keys; missing keys keep the constructor values.
