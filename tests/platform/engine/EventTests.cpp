@@ -1,0 +1,159 @@
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "platform/data/Reflector.h"
+#include "platform/engine/Behaviour.h"
+#include "platform/engine/Bind.h"
+#include "platform/engine/Destroy.h"
+#include "platform/engine/Event.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Scene.h"
+#include "platform/engine/Testing/HeadlessWorld.h"
+
+using namespace Engine;
+
+namespace {
+
+std::vector<std::string>& Calls() {
+    static std::vector<std::string> calls;
+    return calls;
+}
+
+class Clicker : public Behaviour {
+public:
+    Event<> onClick;
+    Event<int> onCount;
+    void Reflect(Reflector& r) override {
+        Behaviour::Reflect(r);
+        r.Field("onClick", onClick);
+        r.Field("onCount", onCount);
+    }
+};
+ENGINE_REGISTER(Clicker);
+
+class Receiver : public Behaviour {
+public:
+    void Hello() { Calls().push_back(GetGameObject()->Name() + ".Hello"); }
+    void Say(const std::string& text, int times) {
+        Calls().push_back(GetGameObject()->Name() + ".Say " + text + " " + std::to_string(times));
+    }
+    void Count(int n) { Calls().push_back(GetGameObject()->Name() + ".Count " + std::to_string(n)); }
+    void Fail() { throw std::runtime_error("receiver failed"); }
+    int Twice(int n) const { return 2 * n; }
+
+    void Reflect(Reflector& r) override {
+        Behaviour::Reflect(r);
+        r.Method("Hello", &Receiver::Hello);
+        r.Method("Say", &Receiver::Say);
+        r.Method("Count", &Receiver::Count);
+        r.Method("Fail", &Receiver::Fail);
+    }
+};
+ENGINE_REGISTER(Receiver);
+
+constexpr const char* Wired = R"({"objects": [
+  {"name": "Button", "components": [{"$type": "Clicker",
+    "onClick": [{"target": {"ref": "A"}, "method": "Hello"},
+                {"target": {"ref": "B", "component": "Receiver"}, "method": "Say", "args": ["hi", 2]},
+                {"target": {"ref": "A"}, "method": "Fail"},
+                {"target": {"ref": "Panel"}, "method": "SetActive", "args": [false]},
+                {"target": {"ref": "B"}, "method": "Hello"}],
+    "onCount": [{"target": {"ref": "A"}, "method": "Count"}, {"target": {"ref": "B"}, "method": "Hello"},
+                {"target": {"ref": "B"}, "method": "Count", "args": [9]}]}]},
+  {"name": "A", "components": [{"$type": "Receiver"}]},
+  {"name": "B", "components": [{"$type": "Receiver"}]},
+  {"name": "Panel"}
+]})";
+
+class EventTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Calls().clear();
+        scene = world.LoadSceneJson(Wired, "Wired");
+        ASSERT_NE(scene, nullptr) << world.Errors().front();
+        clicker = scene->GetRootGameObjects()[0]->GetComponent<Clicker>();
+    }
+    GameObject* Root(int i) { return scene->GetRootGameObjects()[static_cast<std::size_t>(i)]; }
+    Testing::HeadlessWorld world;
+    Scene* scene = nullptr;
+    Clicker* clicker = nullptr;
+};
+
+TEST_F(EventTest, ContentListenersRunInFileOrderThenRuntimeOnesAndAFailureEndsOnlyItsCall) {
+    clicker->onClick.AddListener([] { Calls().push_back("runtime"); });
+    clicker->onClick.Invoke();
+    EXPECT_EQ(Calls(), (std::vector<std::string>{"A.Hello", "B.Say hi 2", "B.Hello", "runtime"}));
+    EXPECT_TRUE(world.Logged(LogLevel::Error, "receiver failed"));
+    EXPECT_FALSE(Root(3)->ActiveSelf()) << "game objects' own methods are callable";
+}
+
+TEST_F(EventTest, EventArgumentsReachListenersWithoutLiteralArguments) {
+    clicker->onCount.Invoke(4);
+    EXPECT_EQ(Calls(), (std::vector<std::string>{"A.Count 4", "B.Hello", "B.Count 9"}));
+}
+
+TEST_F(EventTest, ACallIntoADestroyedTargetIsSkipped) {
+    DestroyImmediate(Root(1));
+    clicker->onCount.Invoke(1);
+    EXPECT_EQ(Calls(), (std::vector<std::string>{"B.Hello", "B.Count 9"}));
+    EXPECT_TRUE(world.Errors().empty());
+}
+
+TEST_F(EventTest, RuntimeListenersAddedOrRemovedDuringAnInvokeAreSafe) {
+    std::vector<std::string> order;
+    Event<int>::Id second = 0;
+    clicker->onCount.ClearPersistentCalls();
+    clicker->onCount.AddListener([&](int) {
+        order.push_back("first");
+        clicker->onCount.RemoveListener(second);
+        clicker->onCount.AddListener([&](int) { order.push_back("late"); });
+    });
+    second = clicker->onCount.AddListener([&](int) { order.push_back("second"); });
+    clicker->onCount.Invoke(0);
+    EXPECT_EQ(order, (std::vector<std::string>{"first"}));
+    order.clear();
+    clicker->onCount.Invoke(0);
+    EXPECT_EQ(order, (std::vector<std::string>{"first", "late"}));
+}
+
+TEST_F(EventTest, BindSkipsTheCallOnceTheComponentIsGone) {
+    auto* receiver = Root(2)->GetComponent<Receiver>();
+    auto hello = Bind(receiver, &Receiver::Hello);
+    auto twice = Bind(static_cast<const Receiver*>(receiver), &Receiver::Twice);
+    hello();
+    EXPECT_EQ(twice(3), 6);
+    DestroyImmediate(Root(2));
+    hello();
+    EXPECT_EQ(twice(3), 0);
+    EXPECT_EQ(Calls(), (std::vector<std::string>{"B.Hello"}));
+}
+
+TEST(EventLoadingTest, BadCallbacksAreContentErrorsNamingTheField) {
+    struct Case {
+        const char* callback;
+        const char* problem;
+    };
+    const Case cases[] = {
+        {R"({"target": {"ref": "A"}, "method": "Nope"})", "has no method \"Nope\""},
+        {R"({"target": {"ref": "A"}, "method": "Say", "args": ["hi"]})", "takes 2 argument(s), got 1"},
+        {R"({"target": {"ref": "A"}, "method": "Say", "args": [1, 2]})", "expected text, got an integer"},
+        {R"({"target": {"ref": "Nobody"}, "method": "Hello"})", "no object \"Nobody\""},
+        {R"({"target": {"ref": "A"}, "method": "Hello", "extra": 1})", "unknown member \"extra\""},
+        {R"({"method": "Hello"})", "needs \"target\" and \"method\""},
+    };
+    for (const Case& c : cases) {
+        Testing::HeadlessWorld world;
+        std::string scene = std::string(R"({"objects": [{"name": "A", "components": [{"$type": "Receiver"}]},
+            {"name": "Button", "components": [{"$type": "Clicker", "onClick": [)") + c.callback + "]}]}]}";
+        EXPECT_EQ(world.LoadSceneJson(scene, "Bad"), nullptr) << c.callback;
+        ASSERT_EQ(world.Errors().size(), 1u) << c.callback;
+        EXPECT_NE(world.Errors()[0].find("Bad.json: object \"Button\": field \"Clicker.onClick[0]"), std::string::npos)
+            << world.Errors()[0];
+        EXPECT_NE(world.Errors()[0].find(c.problem), std::string::npos) << world.Errors()[0];
+    }
+}
+
+} // namespace

@@ -1,0 +1,77 @@
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+namespace {
+
+struct GameRun {
+    int exitCode = -1;
+    std::string errors;
+};
+
+// Runs the built game with `args`, capturing standard error.
+GameRun RunGame(const std::string& args) {
+    std::filesystem::path program = std::filesystem::path(TOVRIN_BINARY_DIR) / "app" / "tovrin";
+    auto log = std::filesystem::temp_directory_path() / ("tovrin-program-test-" + std::to_string(::getpid()) + ".log");
+    std::string command = "'" + program.string() + "' " + args + " 2>'" + log.string() + "' >/dev/null";
+    int status = std::system(command.c_str());
+    GameRun run;
+    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    std::ifstream in(log);
+    std::stringstream s;
+    s << in.rdbuf();
+    run.errors = s.str();
+    std::filesystem::remove(log);
+    return run;
+}
+
+class ProgramTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!std::filesystem::exists(std::filesystem::path(TOVRIN_BINARY_DIR) / "app" / "tovrin"))
+            GTEST_SKIP() << "the game program is not built in this build folder";
+        dataDir = std::filesystem::temp_directory_path() / ("tovrin-program-data-" + std::to_string(::getpid()));
+    }
+    void TearDown() override { std::filesystem::remove_all(dataDir); }
+    std::string Common() const {
+        return "--content '" TOVRIN_SOURCE_DIR "/content' --data-dir '" + dataDir.string() + "' ";
+    }
+    std::filesystem::path dataDir;
+};
+
+TEST_F(ProgramTest, DemoSceneRunsHeadlessForTheGivenFramesAndExitsCleanly) {
+    GameRun run = RunGame(Common() + "--headless --scene Demo --frames 120 --unknown-module-option value");
+    EXPECT_EQ(run.exitCode, 0) << run.errors;
+    EXPECT_EQ(run.errors.find("[error]"), std::string::npos) << run.errors;
+    EXPECT_TRUE(std::filesystem::is_directory(dataDir));
+}
+
+TEST_F(ProgramTest, BrokenSceneExitsWithOneErrorLineNamingTheFileObjectAndField) {
+    auto scene = std::filesystem::temp_directory_path() / ("tovrin-broken-" + std::to_string(::getpid()) + ".json");
+    std::ofstream(scene) << R"({"objects": [{"name": "Cat", "active": "yes"}]})";
+    GameRun run = RunGame(Common() + "--headless --scene '" + scene.string() + "' --frames 5");
+    std::filesystem::remove(scene);
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_NE(run.errors.find("object \"Cat\": field \"active\": expected true or false, got text"), std::string::npos)
+        << run.errors;
+}
+
+TEST_F(ProgramTest, MissingSceneAndBadOptionsFail) {
+    EXPECT_EQ(RunGame(Common() + "--headless --scene NoSuchScene --frames 1").exitCode, 1);
+    EXPECT_EQ(RunGame(Common() + "--headless --frames many").exitCode, 2);
+    EXPECT_EQ(RunGame(Common() + "stray").exitCode, 2);
+}
+
+TEST_F(ProgramTest, WithoutHeadlessItSaysThereIsNoWindowAndStillRuns) {
+    GameRun run = RunGame(Common() + "--seconds 0.1");
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_NE(run.errors.find("no window"), std::string::npos);
+}
+
+} // namespace
