@@ -1,0 +1,468 @@
+#include "LevelTool.h"
+
+#include <chrono>
+#include <fstream>
+#include <iostream>
+#include <set>
+#include <sstream>
+
+#include "LevelJson.h"
+#include "framework/Runtime/Data/Direction.h"
+#include "game/Scripts/Core.Puzzle/Data/SO_LevelData.h"
+#include "game/Scripts/Core.Puzzle/Data/SO_LevelTable.h"
+#include "game/Scripts/Core.Puzzle/Entity/Data/EntityDataCodec.h"
+#include "game/Scripts/Core.Puzzle/Entity/Logic/SO_EntityLogicCore.h"
+#include "game/Scripts/Core.Puzzle/Entity/Logic/SO_EntityLogicHandler.h"
+#include "game/Scripts/Core.Puzzle/Entity/Utility/BoardText.h"
+#include "game/Scripts/Core.Puzzle/LevelEditor/LevelSolver.h"
+#include "platform/data/Assets.h"
+#include "platform/data/ContentError.h"
+
+namespace Tovrin::Tools {
+
+using Brasko::Data::Direction;
+using Core::Puzzle::Data::SO_LevelData;
+using Core::Puzzle::Data::SO_LevelTable;
+using Core::Puzzle::Entity::Data::EntityData;
+using Core::Puzzle::Entity::Data::MapData;
+using Core::Puzzle::Entity::Enum::ActionResultType;
+using Core::Puzzle::Entity::Logic::SO_EntityLogicHandler;
+using Core::Puzzle::Entity::Utility::BoardText;
+using Core::Puzzle::LevelEditor::LevelSolver;
+
+namespace {
+
+constexpr const char* kHandlerPath = "Puzzle/EntityLogicHandler";
+constexpr const char* kTablePath = "Levels/LevelTable";
+
+// A problem with what the user gave us: reported on stderr, exit 2.
+struct InputError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+std::optional<Direction> MoveOf(char c) {
+    switch (c) {
+    case 'L': case 'l': return Direction::Left;
+    case 'R': case 'r': return Direction::Right;
+    case 'U': case 'u': return Direction::Up;
+    case 'D': case 'd': return Direction::Down;
+    default: return std::nullopt;
+    }
+}
+
+char LetterOf(Direction d) {
+    switch (d) {
+    case Direction::Left: return 'L';
+    case Direction::Right: return 'R';
+    case Direction::Up: return 'U';
+    case Direction::Down: return 'D';
+    default: return '?';
+    }
+}
+
+std::string MovesText(const std::vector<Direction>& moves) {
+    std::string s;
+    for (Direction d : moves)
+        s += LetterOf(d);
+    return s;
+}
+
+// The value after `flag`, if the flag is there.
+std::optional<std::string> FlagValue(const std::vector<std::string>& args, const std::string& flag) {
+    for (std::size_t i = 0; i + 1 < args.size(); ++i) {
+        if (args[i] == flag)
+            return args[i + 1];
+    }
+    for (const std::string& a : args) {
+        if (a == flag)
+            throw InputError(flag + " needs a value");
+    }
+    return std::nullopt;
+}
+
+bool HasFlag(const std::vector<std::string>& args, const std::string& flag) {
+    for (const std::string& a : args) {
+        if (a == flag)
+            return true;
+    }
+    return false;
+}
+
+// Arguments that are neither flags nor flag values.
+std::vector<std::string> Positional(const std::vector<std::string>& args, std::size_t first,
+                                    std::initializer_list<const char*> valued) {
+    std::vector<std::string> found;
+    for (std::size_t i = first; i < args.size(); ++i) {
+        bool takesValue = false;
+        for (const char* f : valued)
+            takesValue = takesValue || args[i] == f;
+        if (takesValue) {
+            ++i;
+            continue;
+        }
+        if (args[i].rfind("--", 0) == 0)
+            continue;
+        found.push_back(args[i]);
+    }
+    return found;
+}
+
+int ParseCount(const std::string& text, const std::string& flag) {
+    try {
+        std::size_t used = 0;
+        const int n = std::stoi(text, &used);
+        if (used == text.size() && n >= 0)
+            return n;
+    } catch (const std::exception&) {
+    }
+    throw InputError(flag + " takes a whole number of 0 or more, not \"" + text + "\"");
+}
+
+} // namespace
+
+LevelTool::LevelTool(std::ostream& out, std::ostream& err) : out_(out), err_(err) {}
+
+const char* LevelTool::Usage() {
+    return "usage: tovrin-level COMMAND ...\n"
+           "  validate [LEVEL...]       check the given levels, or every level of the shipped level table:\n"
+           "                            each loads, has a player and a goal of known kinds, names are distinct,\n"
+           "                            and solutions[0] clears it within stepLimit; one line per problem\n"
+           "  solve LEVEL [--max-steps N] [--write]\n"
+           "                            search the board breadth first over distinct boards, following successful\n"
+           "                            turns only, to a depth of N (default: stepLimit; 0 = no bound).\n"
+           "                            A solution is a distinct cleared end board, reached by its shortest moves;\n"
+           "                            'solutions' counts them, 'steps' gives the fewest and the most moves among\n"
+           "                            those shortest routes; 'explored' counts the boards produced by successful\n"
+           "                            turns, 'distinct' the different ones. --write stores solutions (up to 10,\n"
+           "                            shortest first), solutionStepMin, solutionStepMax and solutionCount\n"
+           "  play (LEVEL | --board FILE) --moves MOVES [--json]\n"
+           "                            play moves (letters L R U D, any case) from the level start\n"
+           "  show (LEVEL | --board FILE)\n"
+           "                            print the board as text\n"
+           "  create LEVEL --board FILE [--name TEXT] [--step-limit N] [--note TEXT]\n"
+           "                            write a new level asset with default fields and the given board\n"
+           "LEVEL is a level asset file (content/Levels/Level_01.json) or a content path (Levels/Level_01).\n"
+           "Text boards: 7 lines (top is y = 6) of 10 cells separated by one space; a cell is a floor\n"
+           "('_' floor, 'h' hole, 'i' ice, '#' none) then its actors ('P' player, 'G' goal, 'R' rock,\n"
+           "'E' explosive, 'B' breakable, 'C' charge, 'L' lock; 'r' 'e' 'b' fallen), each optionally marked\n"
+           "'+' (activated) or '*' (broken).\n";
+}
+
+int LevelTool::Run(const std::vector<std::string>& args) {
+    if (args.empty() || args[0] == "--help" || args[0] == "help") {
+        (args.empty() ? err_ : out_) << Usage();
+        return args.empty() ? 2 : 0;
+    }
+    try {
+        const std::string& command = args[0];
+        if (command == "validate")
+            return Validate(args);
+        if (command == "solve")
+            return Solve(args);
+        if (command == "play")
+            return Play(args);
+        if (command == "show")
+            return Show(args);
+        if (command == "create")
+            return Create(args);
+        throw InputError("unknown command \"" + command + "\"\n" + Usage());
+    } catch (const InputError& e) {
+        err_ << "tovrin-level: " << e.what() << "\n";
+        return 2;
+    } catch (const std::exception& e) {
+        err_ << "tovrin-level: " << e.what() << "\n";
+        return 2;
+    }
+}
+
+const SO_EntityLogicHandler& LevelTool::Handler() {
+    if (handler_ == nullptr)
+        handler_ = Engine::Assets::Load<SO_EntityLogicHandler>(kHandlerPath);
+    return *handler_;
+}
+
+std::string LevelTool::Display(const std::filesystem::path& file) {
+    std::error_code ec;
+    const auto rel = std::filesystem::proximate(file, ec);
+    return ec ? file.string() : rel.string();
+}
+
+LevelTool::LoadedLevel LevelTool::LoadLevel(const std::string& arg) {
+    std::error_code ec;
+    LoadedLevel loaded;
+    if (std::filesystem::is_regular_file(arg, ec)) {
+        const auto file = std::filesystem::absolute(arg);
+        const auto root = std::filesystem::absolute(Engine::Assets::ContentRoot());
+        const auto rel = file.lexically_relative(root);
+        loaded.file = file;
+        if (!rel.empty() && *rel.begin() != "..") {
+            loaded.asset = Engine::Assets::Load<SO_LevelData>(Engine::Assets::ContentPathOf(file));
+        } else {
+            std::ifstream in(file, std::ios::binary);
+            std::stringstream text;
+            text << in.rdbuf();
+            auto path = file;
+            path.replace_extension();
+            Engine::Asset* a = Engine::Assets::AddFromJson(path.string(), text.str());
+            loaded.asset = dynamic_cast<const SO_LevelData*>(a);
+            if (loaded.asset == nullptr)
+                throw InputError(Display(file) + ": not a level asset (SO_LevelData)");
+        }
+        return loaded;
+    }
+    loaded.file = Engine::Assets::FindFile(arg);
+    if (loaded.file.empty())
+        throw InputError(arg + ": no such level file or content path");
+    loaded.asset = Engine::Assets::Load<SO_LevelData>(arg);
+    return loaded;
+}
+
+MapData LevelTool::LoadBoardFile(const std::string& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in)
+        throw InputError(file + ": cannot be read");
+    std::stringstream text;
+    text << in.rdbuf();
+    try {
+        return BoardText::Parse(text.str(), Handler());
+    } catch (const BoardText::ParseError& e) {
+        throw InputError(file + ":" + std::to_string(e.Line()) + ":" + std::to_string(e.Column()) + ": " +
+                         std::string(e.what()).substr(std::string(e.what()).find(": ") + 2));
+    }
+}
+
+std::optional<MapData> LevelTool::BoardArgument(const std::vector<std::string>& args, std::size_t first) {
+    if (auto board = FlagValue(args, "--board"))
+        return LoadBoardFile(*board);
+    const auto levels = Positional(args, first, {"--moves", "--max-steps"});
+    if (levels.size() != 1)
+        return std::nullopt;
+    return MapData(LoadLevel(levels[0]).asset->map);
+}
+
+std::vector<std::string> LevelTool::CheckLevel(const SO_LevelData& level) {
+    std::vector<std::string> problems;
+    const SO_EntityLogicHandler& handler = Handler();
+    MapData map(level.map);
+    for (const auto* list : {&map.Floors(), &map.Actors()}) {
+        for (const EntityData& e : *list) {
+            if (handler.GetLogicOf(&e) == nullptr)
+                problems.push_back("map: entity at (" + std::to_string(e.coord.x) + ", " + std::to_string(e.coord.y) +
+                                   ") has logicHash " + std::to_string(e.logicHash) + ", which no kind has");
+        }
+    }
+    if (map.GetPlayer(handler).first == nullptr)
+        problems.push_back("map: no player");
+    if (map.GetGoal(handler).first == nullptr)
+        problems.push_back("map: no goal");
+    if (level.stepLimit < 0)
+        problems.push_back("stepLimit: " + std::to_string(level.stepLimit) + " is negative");
+    if (level.solutions.empty() || !problems.empty())
+        return problems;
+
+    const auto& solution = level.solutions[0];
+    if (solution.stepCount != static_cast<int>(solution.directions.size()))
+        problems.push_back("solutions[0]: stepCount " + std::to_string(solution.stepCount) + " but " +
+                           std::to_string(solution.directions.size()) + " directions");
+    handler.InitializeAction(map);
+    int turns = 0;
+    for (std::size_t i = 0; i < solution.directions.size(); ++i) {
+        const Direction d = solution.directions[i];
+        if (handler.StartAction(map, d).type == ActionResultType::Failure) {
+            problems.push_back("solutions[0]: move " + std::to_string(i + 1) + " (" + std::string(Brasko::Data::ToString(d)) +
+                               ") fails");
+            return problems;
+        }
+        ++turns;
+        if (map.IsGameClear(handler)) {
+            if (i + 1 < solution.directions.size())
+                problems.push_back("solutions[0]: clears after " + std::to_string(turns) + " of " +
+                                   std::to_string(solution.directions.size()) + " moves");
+            if (level.stepLimit > 0 && turns > level.stepLimit)
+                problems.push_back("solutions[0]: clears in " + std::to_string(turns) + " moves, over stepLimit " +
+                                   std::to_string(level.stepLimit));
+            return problems;
+        }
+    }
+    problems.push_back("solutions[0]: does not clear the level");
+    return problems;
+}
+
+int LevelTool::Validate(const std::vector<std::string>& args) {
+    std::vector<std::string> names = Positional(args, 1, {});
+    std::vector<LoadedLevel> levels;
+    int problems = 0;
+    auto report = [&](const std::string& where, const std::string& what) {
+        out_ << where << ": " << what << "\n";
+        ++problems;
+    };
+    if (names.empty()) {
+        try {
+            const auto* table = Engine::Assets::Load<SO_LevelTable>(kTablePath);
+            for (auto list : {table->MainLevels(), table->BonusLevels()}) {
+                for (const SO_LevelData* level : list) {
+                    if (level == nullptr) {
+                        report(Display(Engine::Assets::FindFile(kTablePath)), "a level entry is none");
+                        continue;
+                    }
+                    levels.push_back({level, Engine::Assets::FindFile(level->Path())});
+                }
+            }
+        } catch (const Engine::ContentError& e) {
+            report(e.File().empty() ? std::string(kTablePath) : e.File(), e.what());
+        }
+    }
+    for (const std::string& name : names) {
+        try {
+            levels.push_back(LoadLevel(name));
+        } catch (const std::exception& e) {
+            out_ << e.what() << "\n";
+            ++problems;
+        }
+    }
+    std::set<std::string> seen;
+    for (const LoadedLevel& level : levels) {
+        const std::string where = Display(level.file);
+        if (!seen.insert(level.asset->Name()).second)
+            report(where, "name \"" + level.asset->Name() + "\" is used by another level");
+        for (const std::string& p : CheckLevel(*level.asset))
+            report(where, p);
+    }
+    err_ << levels.size() << " level(s) checked, " << problems << " problem(s)\n";
+    return problems == 0 ? 0 : 1;
+}
+
+int LevelTool::Solve(const std::vector<std::string>& args) {
+    const auto levels = Positional(args, 1, {"--max-steps"});
+    if (levels.size() != 1)
+        throw InputError("solve takes one LEVEL");
+    const LoadedLevel level = LoadLevel(levels[0]);
+    LevelSolver::Options options;
+    options.maxSteps = level.asset->stepLimit;
+    if (auto n = FlagValue(args, "--max-steps"))
+        options.maxSteps = ParseCount(*n, "--max-steps");
+    const auto t0 = std::chrono::steady_clock::now();
+    const auto result = LevelSolver::Solve(level.asset->map, Handler(), options);
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+
+    out_ << Display(level.file) << "\n";
+    if (result.solved)
+        out_ << "shortest: " << result.stepMin << " moves " << MovesText(result.solutions[0]) << "\n";
+    else
+        out_ << "shortest: none within " << options.maxSteps << " moves\n";
+    out_ << "solutions: " << result.solutionCount << " distinct end boards, steps " << result.stepMin << ".."
+         << result.stepMax << "\n";
+    out_ << "states: explored " << result.statesExplored << ", distinct " << result.distinctStates << ", turns "
+         << result.turnsPlayed << (result.truncated ? " (stopped at the state cap)" : "") << ", " << seconds << " s\n";
+    if (!result.solved)
+        return 1;
+    if (HasFlag(args, "--write")) {
+        Engine::Json json = LevelJson::ReadFile(level.file);
+        Engine::Json solutions = Engine::Json::array();
+        for (const auto& moves : result.solutions) {
+            Engine::Json dirs = Engine::Json::array();
+            for (Direction d : moves)
+                dirs.push_back(static_cast<int>(d));
+            solutions.push_back({{"stepCount", static_cast<int>(moves.size())}, {"directions", dirs}});
+        }
+        json["solutionStepMin"] = result.stepMin;
+        json["solutionStepMax"] = result.stepMax;
+        json["solutionCount"] = result.solutionCount;
+        json["solutions"] = solutions;
+        LevelJson::WriteFile(level.file, json);
+        out_ << "written to " << Display(level.file) << "\n";
+    }
+    return 0;
+}
+
+int LevelTool::Play(const std::vector<std::string>& args) {
+    const auto moves = FlagValue(args, "--moves");
+    if (!moves)
+        throw InputError("play needs --moves MOVES");
+    std::vector<Direction> dirs;
+    for (std::size_t i = 0; i < moves->size(); ++i) {
+        const auto d = MoveOf((*moves)[i]);
+        if (!d)
+            throw InputError("move " + std::to_string(i + 1) + " is '" + std::string(1, (*moves)[i]) +
+                             "'; moves are L, R, U or D");
+        dirs.push_back(*d);
+    }
+    auto source = BoardArgument(args, 1);
+    if (!source)
+        throw InputError("play takes one LEVEL or --board FILE");
+    const bool json = HasFlag(args, "--json");
+    const SO_EntityLogicHandler& handler = Handler();
+    MapData map(*source);
+    handler.InitializeAction(map);
+    for (std::size_t i = 0; i < dirs.size(); ++i) {
+        const auto result = handler.StartAction(map, dirs[i]);
+        const std::string dir(Brasko::Data::ToString(dirs[i]));
+        const std::string type(Core::Puzzle::Entity::Enum::ToString(result.type));
+        if (json) {
+            Engine::Json line = {{"turn", i + 1}, {"dir", dir}, {"type", type}, {"pushed", nullptr},
+                                 {"cleared", map.IsGameClear(handler)}};
+            if (result.pushedActor != nullptr)
+                line["pushed"] = result.pushedActor->guid;
+            out_ << line.dump() << "\n";
+        } else {
+            out_ << (i + 1) << " " << dir << " " << type << " "
+                 << (result.pushedActor != nullptr ? std::to_string(result.pushedActor->guid) : std::string("-"))
+                 << "\n";
+        }
+    }
+    if (json) {
+        std::string text = "{\"board\":{\"floors\":[";
+        for (std::size_t i = 0; i < map.Floors().size(); ++i)
+            text += (i ? "," : "") + map.Floors()[i].ToJson();
+        text += "],\"actors\":[";
+        for (std::size_t i = 0; i < map.Actors().size(); ++i)
+            text += (i ? "," : "") + map.Actors()[i].ToJson();
+        out_ << text << "]}}\n";
+    } else {
+        out_ << BoardText::Format(map, handler);
+    }
+    return 0;
+}
+
+int LevelTool::Show(const std::vector<std::string>& args) {
+    auto board = BoardArgument(args, 1);
+    if (!board)
+        throw InputError("show takes one LEVEL or --board FILE");
+    out_ << BoardText::Format(*board, Handler());
+    return 0;
+}
+
+int LevelTool::Create(const std::vector<std::string>& args) {
+    const auto targets = Positional(args, 1, {"--board", "--name", "--step-limit", "--note"});
+    const auto board = FlagValue(args, "--board");
+    if (targets.size() != 1 || !board)
+        throw InputError("create takes LEVEL --board FILE");
+    const std::filesystem::path file = targets[0];
+    if (std::filesystem::exists(file))
+        throw InputError(file.string() + ": already exists; create never overwrites a level");
+    const MapData map = LoadBoardFile(*board);
+
+    // Every field at the default of a new asset, in field order, then the board.
+    SO_LevelData defaults;
+    Engine::Json json = Engine::ToJson(defaults);
+    json.erase("map");
+    if (auto name = FlagValue(args, "--name"))
+        json["displayName"] = *name;
+    if (auto limit = FlagValue(args, "--step-limit"))
+        json["stepLimit"] = ParseCount(*limit, "--step-limit");
+    if (auto note = FlagValue(args, "--note"))
+        json["note"] = *note;
+    Engine::SerialContext ctx;
+    Engine::Json floors = Engine::Json::array();
+    Engine::Json actors = Engine::Json::array();
+    for (const EntityData& e : map.Floors())
+        floors.push_back(Engine::Codec<EntityData>::Write(e, ctx));
+    for (const EntityData& e : map.Actors())
+        actors.push_back(Engine::Codec<EntityData>::Write(e, ctx));
+    json["map"] = {{"hashCode", -1}, {"floors", floors}, {"actors", actors}};
+    LevelJson::WriteFile(file, json);
+    out_ << "created " << Display(file) << "\n";
+    return 0;
+}
+
+} // namespace Tovrin::Tools

@@ -1,0 +1,11 @@
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "LevelTool.h"
+
+int main(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    Tovrin::Tools::LevelTool tool(std::cout, std::cerr);
+    return tool.Run(args);
+}

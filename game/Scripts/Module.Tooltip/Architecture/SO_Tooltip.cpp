@@ -1,0 +1,17 @@
+#include "game/Scripts/Module.Tooltip/Architecture/SO_Tooltip.h"
+
+#include "platform/data/Reflector.h"
+#include "platform/data/TypeRegistry.h"
+
+namespace Tovrin::Module::Tooltip::Architecture {
+
+void SO_Tooltip::Reflect(Engine::Reflector& r) {
+    Engine::Asset::Reflect(r);
+    r.Field("faceType", faceType);
+    r.Field("voiceRef", voiceRef);
+    r.Field("textKey", textKey);
+}
+
+ENGINE_REGISTER(SO_Tooltip);
+
+} // namespace Tovrin::Module::Tooltip::Architecture
