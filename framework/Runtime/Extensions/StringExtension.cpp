@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "platform/ui/Label.h"
+
 namespace Brasko::Extensions {
 
 namespace {
@@ -174,6 +176,14 @@ std::string StringExtension::Omit(std::string_view text, int maxLength) {
     if (characters.size() <= limit)
         return std::string(text);
     return JoinCharacters(characters, limit) + "..";
+}
+
+Engine::UI::Label* StringExtension::Omit(Engine::UI::Label* label, int maxLength) {
+    const auto characters = SplitCharacters(label->Text());
+    const std::size_t limit = maxLength < 0 ? 0 : static_cast<std::size_t>(maxLength);
+    if (characters.size() > limit)
+        label->SetText(JoinCharacters(characters, limit) + "...");
+    return label;
 }
 
 std::string StringExtension::ReplaceFirst(std::string_view text, std::string_view search, std::string_view replace) {

@@ -3,6 +3,10 @@
 #include <string>
 #include <string_view>
 
+namespace Engine::UI {
+class Label;
+}
+
 namespace Brasko::Extensions {
 
 /// Small text helpers. Texts are UTF-8; a "character" is one Unicode code point, so a Hangul syllable is
@@ -19,6 +23,9 @@ public:
     static std::string FormatComma(std::string_view text);
     /// The first maxLength characters and ".." when the text is longer; the empty text for an empty one.
     static std::string Omit(std::string_view text, int maxLength);
+    /// Shortens the label's text in place to its first maxLength characters and "..." when it is longer;
+    /// returns the same label, which is required.
+    static Engine::UI::Label* Omit(Engine::UI::Label* label, int maxLength);
     /// The first occurrence of search (byte for byte) replaced; the text unchanged when it does not occur.
     static std::string ReplaceFirst(std::string_view text, std::string_view search, std::string_view replace);
     /// The part after the last ".", in lower case; the empty text when there is no ".".

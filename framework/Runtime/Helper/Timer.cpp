@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "platform/data/Reflector.h"
 #include "platform/engine/Math/Mathf.h"
 #include "platform/engine/Time.h"
 
@@ -61,6 +62,16 @@ std::string Timer::GetMinSecTime() const {
     const int minutes = Engine::Mathf::SaturatingInt(left / 60.0f);
     const int seconds = Engine::Mathf::SaturatingInt(left - static_cast<float>(minutes) * 60.0f);
     return fmt::format("{:02}:{:02}", minutes, seconds);
+}
+
+} // namespace Brasko::Helper
+
+namespace Brasko::Helper {
+
+void Timer::Reflect(Engine::Reflector& r) {
+    r.Field("IsEnabled", IsEnabled);
+    r.Field("Time", Time);
+    r.Field("TargetTime", TargetTime);
 }
 
 } // namespace Brasko::Helper

@@ -2,6 +2,10 @@
 
 #include <string>
 
+namespace Engine {
+class Reflector;
+}
+
 namespace Brasko::Helper {
 
 /// A frame-driven countdown, usually a field of a component so that its values come from scene data.
@@ -30,6 +34,9 @@ public:
     void AddTargetTime(float value);
     /// The time left as "mm:ss" (more digits for the minutes past 99), "00:00" once due.
     std::string GetMinSecTime() const;
+
+    /// The three values as scene data holds them.
+    void Reflect(Engine::Reflector& r);
 };
 
 } // namespace Brasko::Helper

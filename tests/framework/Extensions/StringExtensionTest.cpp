@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "framework/Runtime/Extensions/StringExtension.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Testing/HeadlessWorld.h"
+#include "platform/ui/Label.h"
 
 using Brasko::Extensions::StringExtension;
 
@@ -84,4 +87,17 @@ TEST(StringExtension, MalformedUtf8BytesCountAsSingleCharacters) {
     const std::string broken = "ab\xE0\x80";
     EXPECT_EQ(StringExtension::Omit(broken, 3), std::string("ab\xE0") + "..");
     EXPECT_EQ(StringExtension::Capitalize("\xFF" "a"), "\xFF" "a");
+}
+
+TEST(StringExtension, OmitOnALabelShortensItsTextWithThreeDots) {
+    Engine::Testing::HeadlessWorld world;
+    auto* label = Engine::GameObject::Create("Label")->AddComponent<Engine::UI::Label>();
+    label->SetText("abcdef");
+    EXPECT_EQ(StringExtension::Omit(label, 3), label);
+    EXPECT_EQ(label->Text(), "abc...");
+    label->SetText("고양이");
+    StringExtension::Omit(label, 3);
+    EXPECT_EQ(label->Text(), "고양이");
+    StringExtension::Omit(label, 1);
+    EXPECT_EQ(label->Text(), "고...");
 }

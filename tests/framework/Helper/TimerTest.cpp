@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "framework/Runtime/Helper/Timer.h"
+#include "platform/data/Reflector.h"
 #include "platform/engine/Time.h"
 
 using Brasko::Helper::Timer;
@@ -148,4 +149,14 @@ TEST(TimerValues, GetMinSecTimeTruncatesAndPadsTheTimeLeft) {
         timer.TargetTime = c.target;
         EXPECT_EQ(timer.GetMinSecTime(), c.text) << c.time << " / " << c.target;
     }
+}
+
+TEST(TimerValues, SceneDataSetsTheThreeValues) {
+    Timer timer;
+    Engine::RecordFromJson(timer, Engine::Json::parse(R"({"IsEnabled": true, "Time": 0.25, "TargetTime": 2})"));
+    EXPECT_TRUE(timer.IsEnabled);
+    EXPECT_EQ(timer.Time, 0.25f);
+    EXPECT_EQ(timer.TargetTime, 2.0f);
+    const Engine::Json written = Engine::RecordToJson(timer);
+    EXPECT_EQ(written, Engine::Json::parse(R"({"IsEnabled": true, "Time": 0.25, "TargetTime": 2.0})"));
 }
