@@ -73,6 +73,9 @@ void Sprite::Reflect(Reflector& r) {
 }
 
 void Sprite::OnLoaded() {
+    // A sprite made from a bare PNG already has its texture.
+    if (texture_ && texture.empty())
+        return;
     const std::string file = Path() + ".json";
     if (texture.empty())
         throw ContentError(file, "", "texture", "no PNG named");

@@ -1,5 +1,7 @@
 #include "platform/render/SpriteRenderer.h"
 
+#include <utility>
+
 #include "platform/data/Reflector.h"
 #include "platform/data/TypeRegistry.h"
 #include "platform/engine/Transform.h"
@@ -16,10 +18,12 @@ void SpriteRenderer::GetWorldCorners(Vector3 corners[4]) const {
     float x0 = b.XMin(), x1 = b.XMax(), y0 = b.YMin(), y1 = b.YMax();
     // Mirroring happens around the pivot, the sprite's own origin.
     if (flipX) {
+        std::swap(x0, x1);
         x0 = -x0;
         x1 = -x1;
     }
     if (flipY) {
+        std::swap(y0, y1);
         y0 = -y0;
         y1 = -y1;
     }
@@ -35,10 +39,16 @@ void SpriteRenderer::Draw(const RenderContext& context) {
         return;
     Vector3 world[4];
     GetWorldCorners(world);
+    // The corners keep their unmirrored winding; a flip reverses the texture coordinates instead.
+    Rect uv = sprite->UvRect();
+    if (flipX)
+        uv = {uv.XMax(), uv.y, -uv.width, uv.height};
+    if (flipY)
+        uv = {uv.x, uv.YMax(), uv.width, -uv.height};
     // The quad wants top-left, top-right, bottom-right, bottom-left.
     const Vector2 pixels[4] = {context.WorldToPixel(world[1]), context.WorldToPixel(world[2]),
                                context.WorldToPixel(world[3]), context.WorldToPixel(world[0])};
-    context.backend.DrawQuad(sprite->Texture(), pixels, sprite->UvRect(), color);
+    context.backend.DrawQuad(sprite->Texture(), pixels, uv, color);
 }
 
 void SpriteRenderer::Reflect(Reflector& r) {

@@ -1,0 +1,105 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "platform/data/Assets.h"
+#include "platform/data/ContentError.h"
+#include "platform/engine/Testing/HeadlessWorld.h"
+#include "platform/render/Material.h"
+#include "platform/render/Sprite.h"
+#include "platform/render/Texture2D.h"
+
+using namespace Engine;
+
+namespace {
+
+class RenderAssetTest : public ::testing::Test {
+protected:
+    RenderAssetTest() : root(std::filesystem::temp_directory_path() / ("render-assets-" + std::to_string(::getpid()))) {
+        std::filesystem::create_directories(root / "Sprites");
+        auto texture = Texture2D::Create(8, 4);
+        texture->Fill(Color::Red());
+        texture->SavePng((root / "Sprites" / "Block.png").string());
+    }
+    ~RenderAssetTest() override { std::filesystem::remove_all(root); }
+
+    void Write(const std::string& path, const std::string& text) {
+        std::ofstream(root / path) << text;
+    }
+    Testing::HeadlessWorld World() {
+        Testing::HeadlessWorld::Options options;
+        options.contentRoot = root;
+        return Testing::HeadlessWorld(options);
+    }
+
+    std::filesystem::path root;
+};
+
+TEST_F(RenderAssetTest, SpriteAssetReadsItsPngWithPivotAndScale) {
+    Write("Sprites/Wide.json",
+          R"({"$type": "Sprite", "texture": "Sprites/Block.png", "pivot": [0, 0], "pixelsPerUnit": 4})");
+    Testing::HeadlessWorld::Options options;
+    options.contentRoot = root;
+    Testing::HeadlessWorld world(options);
+    auto* sprite = Assets::Load<Sprite>("Sprites/Wide");
+    ASSERT_TRUE(sprite->Texture());
+    EXPECT_EQ(sprite->Size(), (Vector2{2.0f, 1.0f}));
+    EXPECT_EQ(sprite->Bounds(), (Rect{0.0f, 0.0f, 2.0f, 1.0f}));
+    EXPECT_EQ(sprite->Texture()->GetPixel(3, 2), Color::Red());
+}
+
+TEST_F(RenderAssetTest, PngAloneIsASpriteWithCentredPivot) {
+    Testing::HeadlessWorld::Options options;
+    options.contentRoot = root;
+    Testing::HeadlessWorld world(options);
+    auto* sprite = Assets::Load<Sprite>("Sprites/Block");
+    EXPECT_EQ(sprite->Pivot(), (Vector2{0.5f, 0.5f}));
+    EXPECT_EQ(sprite->Size(), (Vector2{0.08f, 0.04f}));
+}
+
+TEST_F(RenderAssetTest, BrokenSpriteAssetsNameTheFileAndTheField) {
+    struct Case {
+        const char* name;
+        const char* json;
+        const char* field;
+    };
+    const Case cases[] = {
+        {"Missing", R"({"$type": "Sprite", "texture": "Sprites/Nowhere.png"})", "texture"},
+        {"Unnamed", R"({"$type": "Sprite"})", "texture"},
+        {"Flat", R"({"$type": "Sprite", "texture": "Sprites/Block.png", "pixelsPerUnit": 0})", "pixelsPerUnit"},
+    };
+    Testing::HeadlessWorld::Options options;
+    options.contentRoot = root;
+    Testing::HeadlessWorld world(options);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Write(std::string("Sprites/") + c.name + ".json", c.json);
+        try {
+            Assets::Load<Sprite>(std::string("Sprites/") + c.name);
+            ADD_FAILURE() << "loaded a broken sprite";
+        } catch (const ContentError& e) {
+            EXPECT_NE(std::string(e.what()).find(c.name), std::string::npos) << e.what();
+            EXPECT_NE(std::string(e.what()).find(c.field), std::string::npos) << e.what();
+        }
+    }
+}
+
+TEST(MaterialTest, CopyIsIndependentOfItsSource) {
+    Material source;
+    source.SetName("Wood");
+    source.SetColor(Color::Red());
+    source.SetFloat("_Glow", 0.5f);
+    source.SetTextureOffset({0.25f, 0.0f});
+    auto copy = Material::Copy(source);
+    copy->SetFloat("_Glow", 1.0f);
+    copy->SetColor(Color::Blue());
+    EXPECT_EQ(source.GetFloat("_Glow"), 0.5f);
+    EXPECT_EQ(source.GetColor(), Color::Red());
+    EXPECT_EQ(copy->GetFloat("_Glow"), 1.0f);
+    EXPECT_EQ(copy->TextureOffset(), (Vector2{0.25f, 0.0f}));
+    EXPECT_EQ(copy->GetFloat("_Missing", -1.0f), -1.0f);
+    EXPECT_FALSE(copy->HasProperty("_Missing"));
+}
+
+} // namespace
