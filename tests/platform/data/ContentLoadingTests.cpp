@@ -1,0 +1,233 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "platform/data/Assets.h"
+#include "platform/data/ContentError.h"
+#include "platform/data/Reflector.h"
+#include "platform/engine/Behaviour.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Scene.h"
+#include "platform/engine/Testing/HeadlessWorld.h"
+#include "platform/engine/Transform.h"
+
+using namespace Engine;
+
+namespace Loading {
+
+class LevelInfo : public Asset {
+public:
+    std::string displayName;
+    int stepLimit = 0;
+    LevelInfo* next = nullptr;
+    void Reflect(Reflector& r) override {
+        Asset::Reflect(r);
+        r.Field("displayName", displayName);
+        r.Field("stepLimit", stepLimit);
+        r.Field("next", next);
+    }
+};
+
+class Mover : public Behaviour {
+public:
+    int speed = 1;
+    Ref<Transform> goal;
+    const LevelInfo* level = nullptr;
+    void Reflect(Reflector& r) override {
+        Behaviour::Reflect(r);
+        r.Field("speed", speed);
+        r.Field("goal", goal);
+        r.Field("level", level);
+    }
+};
+
+class Panel : public Transform {};
+
+} // namespace Loading
+
+// Two classes with one short name: content must use the qualified names.
+namespace Loading::Left {
+class Timer : public Behaviour {};
+} // namespace Loading::Left
+namespace Loading::Right {
+class Timer : public Behaviour {};
+} // namespace Loading::Right
+
+ENGINE_REGISTER(Loading::LevelInfo);
+ENGINE_REGISTER(Loading::Mover);
+ENGINE_REGISTER(Loading::Panel);
+ENGINE_REGISTER(Loading::Left::Timer);
+ENGINE_REGISTER(Loading::Right::Timer);
+
+namespace {
+
+using Loading::LevelInfo;
+using Loading::Mover;
+
+class ContentTest : public ::testing::Test {
+protected:
+    ContentTest() : world(MakeOptions()) {}
+
+    static Testing::HeadlessWorld::Options MakeOptions() {
+        Testing::HeadlessWorld::Options o;
+        o.contentRoot = Folder();
+        return o;
+    }
+    static std::filesystem::path Folder() {
+        static std::filesystem::path folder = [] {
+            auto f = std::filesystem::temp_directory_path() / ("tovrin-content-test-" + std::to_string(::getpid()));
+            std::filesystem::remove_all(f);
+            auto write = [&](const std::string& rel, const std::string& text) {
+                std::filesystem::create_directories((f / rel).parent_path());
+                std::ofstream(f / rel) << text;
+            };
+            write("Levels/Level_01.json",
+                  R"({"$type": "LevelInfo", "displayName": "First", "stepLimit": 12, "next": {"asset": "Levels/Level_02"}})");
+            write("Levels/Level_02.json", R"({"$type": "LevelInfo", "$name": "Second", "next": {"asset": "Levels/Level_01"}})");
+            write("Levels/Broken.json", R"({"$type": "LevelInfo", "stepLimit": "many"})");
+            write("Levels/NotJson.json", "{\"$type\": \"LevelInfo\",\n  \"stepLimit\": 3,,\n}");
+            write("Resources/Brasko/SaveLoadConfig.json", R"({"$type": "LevelInfo", "displayName": "config"})");
+            write("Prefabs/Pawn.json", R"({"$type": "Prefab", "name": "Pawn", "components": [{"$type": "Mover", "speed": 4}]})");
+            return f;
+        }();
+        return folder;
+    }
+    static void TearDownTestSuite() { std::filesystem::remove_all(Folder()); }
+
+    // The one error line a broken scene gives, or "" when it loads.
+    std::string SceneError(const std::string& objectsJson) {
+        world.ClearLog();
+        Scene* s = world.LoadSceneJson(R"({"$type": "Scene", "objects": )" + objectsJson + "}", "Case");
+        auto errors = world.Errors();
+        if (s)
+            return errors.empty() ? "" : "loaded, but logged: " + errors[0];
+        return errors.size() == 1 ? errors[0] : "expected one error line, got " + std::to_string(errors.size());
+    }
+
+    Testing::HeadlessWorld world;
+};
+
+TEST_F(ContentTest, AssetsLoadByContentPathWithNamesAndReferencesIncludingCycles) {
+    auto* first = Assets::Load<LevelInfo>("Levels/Level_01");
+    EXPECT_EQ(first->Name(), "Level_01");
+    EXPECT_EQ(first->Path(), "Levels/Level_01");
+    EXPECT_EQ(first->stepLimit, 12);
+    ASSERT_NE(first->next, nullptr);
+    EXPECT_EQ(first->next->Name(), "Second");
+    EXPECT_EQ(first->next->next, first);
+    EXPECT_EQ(Assets::Load("Levels/Level_01"), first) << "an asset loads once and lives for the run";
+}
+
+TEST_F(ContentTest, ResourcesLoadReadsTheResourceFolderAndGivesNoneWhenMissing) {
+    auto* config = Resources::Load<LevelInfo>("Brasko/SaveLoadConfig");
+    ASSERT_NE(config, nullptr);
+    EXPECT_EQ(config->displayName, "config");
+    EXPECT_EQ(Resources::Load<LevelInfo>("Brasko/Missing"), nullptr);
+    EXPECT_EQ(Resources::Load<Mover>("Brasko/SaveLoadConfig"), nullptr) << "another type reads as none";
+    EXPECT_TRUE(world.Errors().empty());
+}
+
+TEST_F(ContentTest, BrokenAssetFilesGiveOneErrorLineEach) {
+    struct Case {
+        const char* path;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"Levels/Broken", "Levels/Broken.json: field \"stepLimit\": expected an integer, got text"},
+        {"Levels/NotJson", "Levels/NotJson.json: JSON syntax error: parse error at line 2"},
+        {"Levels/Missing", "Levels/Missing.json: asset file not found"},
+    };
+    for (const Case& c : cases) {
+        try {
+            Assets::Load(c.path);
+            ADD_FAILURE() << c.path << " loaded";
+        } catch (const ContentError& e) {
+            EXPECT_EQ(std::string(e.what()).rfind(c.error, 0), 0u) << e.what();
+        }
+    }
+    world.ClearLog();
+    EXPECT_EQ(Assets::TryLoad("Levels/Broken"), nullptr);
+    EXPECT_EQ(world.Errors().size(), 1u);
+}
+
+TEST_F(ContentTest, SceneFieldsResolveObjectComponentAndAssetReferences) {
+    Scene* scene = world.LoadSceneJson(R"({"objects": [
+        {"name": "Board", "transform": {"$type": "Panel", "position": [1, 2, 3], "rotation": [0, 0, 90], "scale": [2, 2, 2]},
+         "children": [{"name": "Goal", "layer": 5, "tag": "Finish"}]},
+        {"name": "Cat", "active": false,
+         "components": [{"$type": "Mover", "speed": 3, "enabled": false, "goal": {"ref": "Board/Goal", "component": "Transform"},
+                         "level": {"asset": "Levels/Level_01"}}]},
+        {"prefab": "Prefabs/Pawn", "name": "Pawn A"},
+        {"name": "Clock", "components": [{"$type": "Loading::Left::Timer"}]}]})",
+                                       "Refs");
+    ASSERT_NE(scene, nullptr) << world.Errors().front();
+    auto roots = scene->GetRootGameObjects();
+    EXPECT_NE(dynamic_cast<Loading::Panel*>(roots[0]->GetTransform()), nullptr);
+    EXPECT_NEAR(roots[0]->GetTransform()->EulerAngles().z, 90.0f, 1e-3f);
+    EXPECT_EQ(roots[0]->GetChild(0)->Layer(), 5);
+    EXPECT_TRUE(roots[0]->GetChild(0)->CompareTag("Finish"));
+    auto* mover = roots[1]->GetComponent<Mover>();
+    EXPECT_FALSE(roots[1]->ActiveSelf());
+    EXPECT_FALSE(mover->Enabled());
+    EXPECT_EQ(mover->speed, 3);
+    EXPECT_EQ(mover->goal.Get(), roots[0]->GetChild(0)->GetTransform());
+    EXPECT_EQ(mover->level, Assets::Load("Levels/Level_01"));
+    EXPECT_EQ(roots[2]->Name(), "Pawn A");
+    EXPECT_EQ(roots[2]->GetComponent<Mover>()->speed, 4);
+    EXPECT_NE(roots[3]->GetComponent<Loading::Left::Timer>(), nullptr);
+}
+
+TEST_F(ContentTest, EachKindOfBadSceneInputIsOneErrorLineNamingFileObjectAndField) {
+    struct Case {
+        const char* objects;
+        const char* error;
+    };
+    const Case cases[] = {
+        {R"([{"name": "A", "components": [{"$type": "Nope"}]}])",
+         R"(Case.json: object "A": field "components[0].$type": unknown type "Nope")"},
+        {R"([{"name": "A", "components": [{"$type": "Mover", "sped": 2}]}])",
+         R"(Case.json: object "A": field "Mover.sped": unknown field)"},
+        {R"([{"name": "A", "components": [{"$type": "Mover", "speed": "fast"}]}])",
+         R"(Case.json: object "A": field "Mover.speed": expected an integer, got text)"},
+        {R"([{"name": "A", "components": [{"$type": "Mover", "speed": 1.5}]}])",
+         R"(Case.json: object "A": field "Mover.speed": expected an integer, got a number)"},
+        {R"([{"name": "A", "children": [{"name": "B", "components": [{"$type": "Mover", "goal": {"ref": "A/C"}}]}]}])",
+         R"(Case.json: object "A/B": field "Mover.goal": no object "A/C")"},
+        {R"([{"name": "A", "components": [{"$type": "Mover", "goal": {"ref": "A", "component": "Mover"}}]}])",
+         R"(Case.json: object "A": field "Mover.goal": the referenced object)"},
+        {R"([{"name": "A", "components": [{"$type": "Mover", "level": {"asset": "Levels/Nowhere"}}]}])",
+         R"(Case.json: object "A": field "Mover.level": cannot load asset "Levels/Nowhere": Levels/Nowhere.json: asset file not found)"},
+        {R"([{"name": "A", "components": [{"$type": "Mover", "level": {"asset": "Prefabs/Pawn"}}]}])",
+         R"(Case.json: object "A": field "Mover.level": asset "Prefabs/Pawn" is a Prefab, not a Loading::LevelInfo)"},
+        {R"([{"prefab": "Prefabs/Nowhere"}])",
+         R"(Case.json: object "GameObject": field "prefab": cannot load prefab "Prefabs/Nowhere")"},
+        {R"([{"name": "A", "colour": "red"}])", R"(Case.json: object "A": field "colour": unknown field)"},
+        {R"([{"name": "A", "active": 1}])", R"(Case.json: object "A": field "active": expected true or false, got an integer)"},
+        {R"([{"name": "A", "transform": {"$type": "Mover"}}])",
+         R"(Case.json: object "A": field "transform.$type": "Mover" is not a transform type)"},
+        {R"([{"name": "A", "components": [{"$type": "Panel"}]}])",
+         R"(Case.json: object "A": field "components[0].$type": "Panel" goes in "transform")"},
+        {R"([{"name": "A", "components": [{"$type": "Timer"}]}])",
+         R"(Case.json: object "A": field "components[0].$type": ambiguous type "Timer")"},
+        {R"([{"name": "A", "transform": {"position": [1, 2]}}])",
+         R"(Case.json: object "A": field "transform.position": expected a list of 3 numbers, got a list)"},
+        {R"({"name": "A"})", R"(Case.json: field "objects": expected a list of objects, got an object)"},
+        {R"([{"name": "A"}], "extra": 1)", R"(Case.json: field "extra": unknown field)"},
+        {R"([{"name": "A",}])", R"(Case.json: JSON syntax error: parse error at line 1)"},
+    };
+    for (const Case& c : cases) {
+        std::string line = SceneError(c.objects);
+        EXPECT_EQ(line.rfind(c.error, 0), 0u) << "input:    " << c.objects << "\nexpected: " << c.error
+                                               << "\nactual:   " << line;
+    }
+}
+
+TEST_F(ContentTest, BrokenSceneBuildsNothingAndLoadsNothing) {
+    std::size_t scenes = world.LoadedScenes().size();
+    EXPECT_NE(SceneError(R"([{"name": "Good"}, {"name": "Bad", "components": [{"$type": "Nope"}]}])"), "");
+    EXPECT_EQ(world.LoadedScenes().size(), scenes);
+}
+
+} // namespace
