@@ -27,14 +27,19 @@ float OutBounceCurve(float t) {
     return n * t * t + 0.984375f;
 }
 
+float IntPow(float x, int p) {
+    float r = x;
+    for (int i = 1; i < p; ++i)
+        r *= x;
+    return r;
+}
+
 /// In, out and in-out forms of a power curve t^p.
 float Power(int family, float t, int p) {
     switch (family) {
-    case 0: return std::pow(t, static_cast<float>(p));
-    case 1: return 1.0f - std::pow(1.0f - t, static_cast<float>(p));
-    default:
-        return t < 0.5f ? 0.5f * std::pow(2.0f * t, static_cast<float>(p))
-                        : 1.0f - 0.5f * std::pow(2.0f - 2.0f * t, static_cast<float>(p));
+    case 0: return IntPow(t, p);
+    case 1: return 1.0f - IntPow(1.0f - t, p);
+    default: return t < 0.5f ? 0.5f * IntPow(2.0f * t, p) : 1.0f - 0.5f * IntPow(2.0f - 2.0f * t, p);
     }
 }
 
