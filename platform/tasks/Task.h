@@ -3,6 +3,7 @@
 #include <coroutine>
 #include <exception>
 #include <memory>
+#include <stdexcept>
 #include <type_traits>
 #include <utility>
 
@@ -100,8 +101,8 @@ public:
     bool IsFaulted() const { return Status() == TaskStatus::Faulted; }
     bool IsCanceled() const { return state_ && state_->Status() == TaskStatus::Canceled; }
 
-    /// The value of a finished task; rethrows its fault, throws OperationCanceledError when canceled.
-    /// Only for a task that has ended (tests and synchronous callers check IsCompleted first).
+    /// The value of a finished task; rethrows its fault, throws OperationCanceledError when canceled and
+    /// std::logic_error while it still runs (synchronous callers check IsCompleted first).
     T Result() { return Take(); }
 
     /// The shared outcome, for combinators; the task handle keeps it too.
@@ -126,8 +127,8 @@ private:
         state_->observed = true;
         switch (state_->Status()) {
         case TaskStatus::Faulted: std::rethrow_exception(state_->Exception());
-        case TaskStatus::Canceled:
-        case TaskStatus::Pending: throw OperationCanceledError();
+        case TaskStatus::Canceled: throw OperationCanceledError();
+        case TaskStatus::Pending: throw std::logic_error("the task has not finished yet");
         case TaskStatus::Succeeded: break;
         }
         return state_->Value();

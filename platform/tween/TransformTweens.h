@@ -32,7 +32,7 @@ Tween LocalRotateQuaternion(Engine::Transform* t, Engine::Quaternion end, float 
 Tween Scale(Engine::Transform* t, Engine::Vector3 end, float duration);
 Tween Scale(Engine::Transform* t, float end, float duration);
 
-/// Shakes and punches of the local position or the local scale.
+/// Shakes and punches of the local position or the local scale (scale ones never snap).
 Tween ShakePosition(Engine::Transform* t, ShakeSettings settings);
 Tween ShakeScale(Engine::Transform* t, ShakeSettings settings);
 Tween PunchPosition(Engine::Transform* t, PunchSettings settings);
