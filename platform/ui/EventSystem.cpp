@@ -177,7 +177,8 @@ void EventSystem::PointerMove(Vector2 position) {
         data.pointerCurrentRaycast = hit;
         data.pointerEnter = hover_.pointerEnter;
         data.hovered = hover_.hovered;
-        if (data.pointerPress.Get() || data.pointerDrag.Get())
+        // A press or release at the pointer's current place is no movement.
+        if ((data.pointerPress.Get() || data.pointerDrag.Get()) && delta.SqrMagnitude() > 0.0f)
             ProcessDrag(data);
     }
 }
