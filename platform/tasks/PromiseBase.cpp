@@ -9,6 +9,8 @@ PromiseBase::PromiseBase() { Scheduler::RegisterFrame(this); }
 
 PromiseBase::~PromiseBase() {
     Scheduler::UnregisterFrame(this);
+    if (auto awaited = awaiting_.lock())
+        awaited->RemoveContinuation(this);
     // A frame destroyed before it finished (canceled, or dropped by a world reset) ends canceled.
     if (stateBase_ && !stateBase_->IsDone())
         stateBase_->Finish(TaskStatus::Canceled);

@@ -23,6 +23,11 @@ public:
 
     /// Ties every later resumption of this coroutine to `binding`.
     void Bind(Binding binding) { binding_ = std::move(binding); }
+
+    /// The task this coroutine is suspended on: if the frame is destroyed meanwhile (world reset), its
+    /// continuation is withdrawn there, so finishing that task later resumes nothing.
+    void SetAwaiting(const std::shared_ptr<TaskStateBase>& state) { awaiting_ = state; }
+    void ClearAwaiting() { awaiting_.reset(); }
     const Binding& GetBinding() const { return binding_; }
 
 protected:
@@ -38,6 +43,7 @@ private:
     std::coroutine_handle<> frame_;
     std::shared_ptr<TaskStateBase> stateBase_;
     Binding binding_;
+    std::weak_ptr<TaskStateBase> awaiting_;
 };
 
 } // namespace Tasks

@@ -114,11 +114,19 @@ public:
     template <class P>
     void await_suspend(std::coroutine_handle<P> h) {
         PromiseBase* promise = nullptr;
-        if constexpr (std::is_base_of_v<PromiseBase, P>)
+        if constexpr (std::is_base_of_v<PromiseBase, P>) {
             promise = &h.promise();
+            promise->SetAwaiting(state_);
+        }
+        awaiting_ = promise;
         state_->AddContinuation(Continuation{h, promise, nullptr});
     }
-    T await_resume() { return Take(); }
+    T await_resume() {
+        if (awaiting_)
+            awaiting_->ClearAwaiting();
+        awaiting_ = nullptr;
+        return Take();
+    }
 
 private:
     T Take() {
@@ -143,6 +151,8 @@ private:
     }
 
     std::shared_ptr<TaskState<T>> state_;
+    /// The coroutine suspended on this task, while it is.
+    PromiseBase* awaiting_ = nullptr;
 };
 
 namespace detail {

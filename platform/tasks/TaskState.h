@@ -45,6 +45,9 @@ public:
     bool fromCoroutine = false;
 
     void AddContinuation(Continuation c) { continuations_.push_back(std::move(c)); }
+    void RemoveContinuation(const PromiseBase* promise) {
+        std::erase_if(continuations_, [promise](const Continuation& c) { return c.promise == promise; });
+    }
 
     /// Ends the task; returns false when it had already ended. Continuations are run by the caller.
     bool Finish(TaskStatus status, std::exception_ptr e = nullptr) {

@@ -110,24 +110,30 @@ void SequenceCore::ApplyLoop(int loopIndex, float localTime, bool callbacks) {
 }
 
 void SequenceCore::MoveTo(float time, bool callbacks) {
+    const std::uint64_t move = ++moves_;
     if (time >= cursor_)
         MoveForward(time, callbacks);
     else
         MoveBackward(time);
-    if (active)
+    if (active && moves_ == move)
         cursor_ = time;
 }
 
 void SequenceCore::MoveForward(float time, bool callbacks) {
     const float from = cursor_;
-    for (std::size_t i = 0; i < items_.size() && active; ++i) {
+    const std::uint64_t move = moves_;
+    // A callback that moves this sequence itself (Complete from inside) ends this walk.
+    for (std::size_t i = 0; i < items_.size() && active && moves_ == move; ++i) {
         // Copied: a callback or a nested tween's callback may kill the sequence while it runs.
         Item item = items_[i];
         if (item.at > time)
             continue;
         if (!item.tween) {
-            if (from < item.at && callbacks)
+            if (from < item.at && callbacks) {
+                // Passed before it runs: a move the callback starts goes on from here.
+                cursor_ = item.at;
                 Fire(item.callback);
+            }
             continue;
         }
         if (!item.tween->active)
@@ -139,7 +145,8 @@ void SequenceCore::MoveForward(float time, bool callbacks) {
 }
 
 void SequenceCore::MoveBackward(float time) {
-    for (std::size_t i = items_.size(); i-- > 0 && active;) {
+    const std::uint64_t move = moves_;
+    for (std::size_t i = items_.size(); i-- > 0 && active && moves_ == move;) {
         Item item = items_[i];
         if (!item.tween || !item.tween->active)
             continue;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -53,6 +54,8 @@ private:
     float lastAppendAt_ = 0.0f;
     /// Timeline time last shown; below 0 before the first showing of a loop, so time-0 callbacks fire.
     float cursor_ = -1.0f;
+    /// Counts moves, so a walk notices when a callback moved the sequence under it.
+    std::uint64_t moves_ = 0;
 };
 
 } // namespace Tween

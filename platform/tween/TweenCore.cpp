@@ -108,18 +108,20 @@ void TweenCore::FinishAt(bool callbacks, bool fireComplete) {
 }
 
 void TweenCore::Complete(bool withCallbacks) {
-    if (!active || loops < 0 || (complete && !parent))
+    // A callback fired on the way may ask again; the jump under way already does it.
+    if (!active || loops < 0 || (complete && !parent) || completing_)
         return;
     if (!IsTargetAlive()) {
         KillSilently();
         return;
     }
+    completing_ = true;
     fresh_ = false;
     delayElapsed_ = delay;
     Begin(withCallbacks);
-    if (!active)
-        return;
-    GotoPosition(FullDuration(), withCallbacks, true);
+    if (active)
+        GotoPosition(FullDuration(), withCallbacks, true);
+    completing_ = false;
 }
 
 void TweenCore::Kill(bool completeFirst) {

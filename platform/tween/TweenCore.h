@@ -106,6 +106,7 @@ private:
     bool startupDone_ = false;
     bool started_ = false;
     bool playPending_ = true;
+    bool completing_ = false;
     float delayElapsed_ = 0.0f;
     float position_ = 0.0f;
     int completedLoops_ = 0;

@@ -229,4 +229,23 @@ TEST(Task, WorldResetDestroysPendingFramesWithoutResuming) {
     EXPECT_TRUE(driver.errors.empty());
 }
 
+TEST(Task, ACompletionSourceThatOutlivesAResetResumesNothing) {
+    Tasks::CompletionSource<int> source;
+    int destroyed = 0;
+    bool resumed = false;
+    auto wait = [&]() -> Task<void> {
+        TasksTest::Probe probe(destroyed);
+        co_await source.GetTask();
+        resumed = true;
+    };
+    {
+        FrameDriver driver;
+        auto task = wait();
+        Engine::FrameHooks::RunResetHooks();
+        EXPECT_EQ(destroyed, 1);
+    }
+    source.SetResult(3); // the frame is gone: nothing to resume
+    EXPECT_FALSE(resumed);
+}
+
 } // namespace

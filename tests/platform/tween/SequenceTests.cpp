@@ -176,4 +176,19 @@ TEST(Sequence, ATweenCanBeInOneSequenceOnly) {
     EXPECT_EQ(s.values["A"], 1.0f);
 }
 
+TEST(Sequence, ACallbackThatCompletesItsOwnSequenceFiresEveryStepOnce) {
+    HeadlessWorld world;
+    FloatProbe p;
+    Tween::Sequence seq = Tween::Sequence::Create();
+    seq.AppendCallback([&] {
+           p.Record("first")();
+           seq.Complete(true);
+       })
+        .AppendInterval(0.25f)
+        .AppendCallback(p.Record("second"))
+        .OnComplete(p.Record("complete"));
+    world.StepFrames(30);
+    EXPECT_EQ(p.log, (Strings{"first@1", "second@1", "complete@1"}));
+}
+
 } // namespace

@@ -203,4 +203,19 @@ TEST(TweenControl, WorldTeardownDropsLiveTweensWithoutCallbacks) {
     EXPECT_EQ(Tween::TweenManager::ActiveCount(), 0u);
 }
 
+TEST(TweenControl, CompletingFromItsOwnUpdateCallbackCompletesOnce) {
+    HeadlessWorld world;
+    FloatProbe p;
+    Tween::Tween t = Tween::To(p.Getter(), p.Setter(), 2.0f, 1.0f);
+    int updates = 0;
+    t.OnUpdate([&] {
+         ++updates;
+         t.Complete(true);
+     }).OnComplete(p.Record("complete"));
+    world.StepFrames(3);
+    EXPECT_EQ(p.value, 2.0f);
+    EXPECT_EQ(p.log, Strings{"complete@1"});
+    EXPECT_EQ(updates, 2); // the time-0 update, then the one of the jump to the end
+}
+
 } // namespace
