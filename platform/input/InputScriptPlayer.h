@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstddef>
+
+#include "platform/input/InputScript.h"
+#include "platform/input/InputSystem.h"
+
+namespace Engine {
+
+/// Feeds a script into the input system on the frame clock: an event at time t is taken in the first
+/// frame whose unscaled time since the script started is at least t, before that frame's other input.
+class InputScriptPlayer {
+public:
+    InputScriptPlayer() = default;
+    ~InputScriptPlayer();
+    InputScriptPlayer(const InputScriptPlayer&) = delete;
+    InputScriptPlayer& operator=(const InputScriptPlayer&) = delete;
+
+    /// Starts `script` now (replacing one that plays).
+    void Play(InputScript script);
+    void Stop();
+    bool Finished() const { return next_ >= script_.Entries().size(); }
+
+private:
+    void Feed();
+
+    InputScript script_;
+    std::size_t next_ = 0;
+    double startTime_ = 0.0;
+    InputSystem::HookId hook_ = 0;
+};
+
+} // namespace Engine
