@@ -1,6 +1,7 @@
 #include "platform/tween/TweenManager.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <vector>
 
 #include "platform/engine/FrameHooks.h"
@@ -12,7 +13,8 @@ namespace {
 struct ManagerState {
     std::vector<std::shared_ptr<TweenCore>> tweens;
     bool installed = false;
-    std::mt19937 random{20240611u};
+    static constexpr std::uint32_t Seed = 20240611u;
+    std::mt19937 random{Seed};
 };
 
 ManagerState& M() {
@@ -64,6 +66,8 @@ void TweenManager::RunPass() {
 void TweenManager::Reset() {
     auto tweens = std::move(M().tweens);
     M().tweens.clear();
+    // Every world shakes the same way.
+    M().random.seed(ManagerState::Seed);
     for (auto& t : tweens)
         if (t)
             t->KillSilently();
