@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/tovrin/Program.h"
+#include "framework/Runtime/Module.Initialization/ObjectInitializer.h"
 #include "platform/data/Assets.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/CommandLine.h"
@@ -40,5 +41,12 @@ int main(int argc, char** argv) {
         return 1;
 
     RunFrames(world, options);
+
+    // Start-up: an initializer that could not finish asked to quit with its error; say so, and fail.
+    using Brasko::Module::Initialization::ObjectInitializer;
+    if (auto failure = Engine::CommandLine::Get(std::string(ObjectInitializer::StartupErrorOption))) {
+        std::fprintf(stderr, "tovrin: start-up failed: %s\n", failure->c_str());
+        return 1;
+    }
     return 0;
 }
