@@ -185,9 +185,10 @@ TEST_F(InputActionTest, StickDeadZoneRescalesBetweenItsEdges) {
     move.AddBinding(InputBinding::Control("gamepad/leftStick"));
     move.Enable();
     int used = 0;
-    InputSystem::DeviceUsed().Add([&](InputDevice&) { ++used; });
+    auto id = InputSystem::DeviceUsed().Add([&](InputDevice&) { ++used; });
     Stick(0.05f, 0.05f);
     Frame();
+    InputSystem::DeviceUsed().Remove(id);
     EXPECT_EQ(move.Phase(), InputActionPhase::Waiting);
     EXPECT_EQ(used, 0);
 }
