@@ -19,6 +19,11 @@ public:
     static std::int64_t TotalSec(std::chrono::sys_time<Duration> dateTime) {
         return std::chrono::duration_cast<std::chrono::seconds>(dateTime.time_since_epoch()).count();
     }
+    /// A wall-clock value counts as it reads, without any time-zone conversion.
+    template <class Duration>
+    static std::int64_t TotalSec(std::chrono::local_time<Duration> dateTime) {
+        return std::chrono::duration_cast<std::chrono::seconds>(dateTime.time_since_epoch()).count();
+    }
 
     /// The same count for the current UTC time.
     static std::int64_t UtcTotalSec();

@@ -28,6 +28,9 @@ TEST(DateTimeExtension, TotalSecTruncatesTowardZero) {
     EXPECT_EQ(DateTimeExtension::TotalSec(epoch - 1500ms), -1);
     const sys_days day = 2024y / March / 1;
     EXPECT_EQ(DateTimeExtension::TotalSec(day + 12h + 30min + 15s), 1709296215);
+    // A wall-clock reading counts as it reads: no zone is applied.
+    const local_days localDay{2024y / March / 1};
+    EXPECT_EQ(DateTimeExtension::TotalSec(localDay + 12h + 30min + 15s), 1709296215);
 }
 
 TEST(DateTimeExtension, UtcTotalSecFollowsTheSystemClock) {

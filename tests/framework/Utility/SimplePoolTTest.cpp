@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "framework/Runtime/Utility/Pooling/Base/SimplePoolT.h"
+#include "framework/Runtime/Utility/Pooling/SimplePool_RectTransform.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Testing/HeadlessWorld.h"
 
@@ -48,3 +49,14 @@ TEST_F(TypedPoolFixture, AChildWithoutTheComponentBreaksTheHandOut) {
 }
 
 TEST_F(TypedPoolFixture, AnEmptyPoolThrows) { EXPECT_THROW(pool->GetDisabled(), std::logic_error); }
+
+TEST(SimplePool_RectTransform, PoolsTheRectTransformsOfInterfaceChildren) {
+    Engine::Testing::HeadlessWorld world;
+    Engine::GameObject* root = Engine::GameObject::Create("Slots");
+    auto* pool = root->AddComponent<Brasko::Utility::Pooling::SimplePool_RectTransform>();
+    Engine::GameObject* slot = Engine::GameObject::Create("Slot", root);
+    auto* rect = slot->AddComponent<Engine::UI::RectTransform>();
+    pool->Reset();
+    ASSERT_EQ(pool->objects.size(), 1u);
+    EXPECT_EQ(pool->GetDisabled(), rect);
+}
