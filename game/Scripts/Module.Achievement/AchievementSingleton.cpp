@@ -1,6 +1,7 @@
 #include "game/Scripts/Module.Achievement/AchievementSingleton.h"
 
-#include <exception>
+#include <optional>
+#include <string>
 
 #include "platform/data/TypeRegistry.h"
 #include "platform/services/GameServices.h"
@@ -14,7 +15,7 @@ bool AchievementSingleton::CheckAndAchieve(const std::string& key) {
         const auto& services = Services::GameServices::Current();
         if (services->IsAvailable() && services->IsSignedIn())
             services->ReportAchievementProgress(key, 100.0, [](bool, const std::optional<std::string>&) {});
-    } catch (const std::exception&) {
+    } catch (...) {
         // A report is a courtesy to the platform: its failure must never reach gameplay.
     }
     return false;
