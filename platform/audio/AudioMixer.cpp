@@ -185,6 +185,9 @@ void AudioMixer::Render(float* out, int frames) {
         return !MixVoice(v, out, from, frames);
     });
     clock_ = blockEnd;
+    // The device would clip anyway; clamping here keeps recordings and the device alike.
+    for (int i = 0; i < 2 * frames; ++i)
+        out[i] = std::clamp(out[i], -1.0f, 1.0f);
 }
 
 } // namespace Engine
