@@ -9,6 +9,7 @@
 #include "platform/engine/CommandLine.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/World.h"
+#include "platform/services/GameServices.h"
 
 int main(int argc, char** argv) {
     using namespace Tovrin::App;
@@ -23,6 +24,12 @@ int main(int argc, char** argv) {
     ProgramOptions options;
     if (!ReadProgramOptions(options))
         return 2;
+
+    // Game services: offline (nothing to wait for) unless --services local asks for the local stand-in.
+    if (!Services::GameServices::UseFromCommandLine(&error)) {
+        std::fprintf(stderr, "tovrin: %s\n", error.c_str());
+        return 2;
+    }
 
     // Content and data folders.
     Engine::Assets::SetContentRoot(FindContentFolder(argv[0]));
