@@ -108,6 +108,20 @@ void SdlInputAdapter::SetScreenSize(int width, int height) {
     height_ = height > 0 ? height : 1;
 }
 
+Vector2 SdlInputAdapter::ToScreen(int x, int y) const {
+    if (mapper_)
+        return mapper_(x, y);
+    return {static_cast<float>(x), static_cast<float>(height_ - y)};
+}
+
+// Touch positions come normalised to the touched window, with y downwards.
+Vector2 SdlInputAdapter::TouchToScreen(const SDL_Event& e) const {
+    int w = width_, h = height_;
+    if (SDL_Window* window = e.tfinger.windowID ? SDL_GetWindowFromID(e.tfinger.windowID) : nullptr)
+        SDL_GetWindowSize(window, &w, &h);
+    return ToScreen(static_cast<int>(e.tfinger.x * w + 0.5f), static_cast<int>(e.tfinger.y * h + 0.5f));
+}
+
 const char* SdlInputAdapter::LayoutForControllerType(int type) {
     switch (type) {
     case SDL_CONTROLLER_TYPE_NINTENDO_SWITCH_PRO:
@@ -162,7 +176,6 @@ bool SdlInputAdapter::HandleController(const SDL_Event& e) {
 }
 
 bool SdlInputAdapter::Handle(const SDL_Event& e) {
-    auto flip = [this](float x, float y) { return Vector2{x, static_cast<float>(height_) - y}; };
     switch (e.type) {
     case SDL_KEYDOWN:
     case SDL_KEYUP:
@@ -172,7 +185,7 @@ bool SdlInputAdapter::Handle(const SDL_Event& e) {
     case SDL_MOUSEMOTION: {
         if (e.motion.which == SDL_TOUCH_MOUSEID)
             return true; // SDL's copy of a real touch; the finger events carry it
-        Vector2 p = flip(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y));
+        Vector2 p = ToScreen(e.motion.x, e.motion.y);
         InputSystem::QueueEvent(InputEvent::MouseMove(p));
         if (mouseAsTouch_)
             InputSystem::QueueEvent(InputEvent::TouchMove(kMouseFinger, p));
@@ -185,7 +198,7 @@ bool SdlInputAdapter::Handle(const SDL_Event& e) {
         auto b = MouseButtonOf(e.button.button);
         if (!b)
             return true;
-        Vector2 p = flip(static_cast<float>(e.button.x), static_cast<float>(e.button.y));
+        Vector2 p = ToScreen(e.button.x, e.button.y);
         bool down = e.type == SDL_MOUSEBUTTONDOWN;
         InputSystem::QueueEvent(down ? InputEvent::MouseButtonDown(*b, p) : InputEvent::MouseButtonUp(*b, p));
         // The left button stands in for a finger on the touch screen.
@@ -201,8 +214,7 @@ bool SdlInputAdapter::Handle(const SDL_Event& e) {
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
     case SDL_FINGERUP: {
-        // Touch positions come normalised with y downwards.
-        Vector2 p{e.tfinger.x * width_, (1.0f - e.tfinger.y) * height_};
+        Vector2 p = TouchToScreen(e);
         int finger = static_cast<int>(e.tfinger.fingerId);
         InputSystem::QueueEvent(e.type == SDL_FINGERDOWN   ? InputEvent::TouchDown(finger, p)
                                 : e.type == SDL_FINGERUP ? InputEvent::TouchUp(finger, p)

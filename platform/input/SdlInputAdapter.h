@@ -1,6 +1,9 @@
 #pragma once
 
+#include <functional>
 #include <map>
+
+#include "platform/engine/Math/Vector2.h"
 
 union SDL_Event;
 struct _SDL_GameController;
@@ -18,8 +21,12 @@ public:
     SdlInputAdapter(const SdlInputAdapter&) = delete;
     SdlInputAdapter& operator=(const SdlInputAdapter&) = delete;
 
-    /// The window's size in pixels, for flipping y and scaling touch positions.
+    /// Maps a point in window coordinates (y downwards) to a screen point (pixels, y upwards).
+    using PointMapper = std::function<Vector2(int x, int y)>;
+    /// The window's size, for the default mapping (y flipped) and for touches outside any window.
     void SetScreenSize(int width, int height);
+    /// Replaces the default mapping, for windows whose pixels differ from their coordinates.
+    void SetPointMapper(PointMapper mapper) { mapper_ = std::move(mapper); }
     /// Queues what the event means for input; false for events that are not input.
     bool Handle(const SDL_Event& event);
 
@@ -30,9 +37,12 @@ private:
     bool HandleController(const SDL_Event& event);
     void OpenController(int joystickIndex);
     void CloseController(int instanceId);
+    Vector2 ToScreen(int x, int y) const;
+    Vector2 TouchToScreen(const SDL_Event& event) const;
 
     int width_ = 1280;
     int height_ = 720;
+    PointMapper mapper_;
     bool mouseAsTouch_ = false;
     bool initialisedSubsystem_ = false;
     std::map<int, _SDL_GameController*> controllers_;

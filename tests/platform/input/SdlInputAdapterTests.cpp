@@ -107,3 +107,12 @@ TEST(SdlInputAdapterLayout, HandheldConsoleControllersGetTheirOwnLayout) {
     EXPECT_STREQ(SdlInputAdapter::LayoutForControllerType(SDL_CONTROLLER_TYPE_PS4), "Gamepad");
     EXPECT_STREQ(SdlInputAdapter::LayoutForControllerType(SDL_CONTROLLER_TYPE_UNKNOWN), "Gamepad");
 }
+
+TEST_F(SdlInputAdapterTest, PointMapperConvertsWindowCoordinatesForHighDensityScreens) {
+    // A window of 400 x 300 coordinates drawn with 800 x 600 pixels.
+    adapter.SetPointMapper([](int x, int y) { return Vector2{x * 2.0f, 600.0f - y * 2.0f}; });
+    Feed(MouseButton(SDL_MOUSEBUTTONDOWN, 10, 20));
+    EXPECT_EQ(InputSystem::PrimaryTouchPosition(), (Vector2{20, 560}));
+    Feed(Finger(SDL_FINGERDOWN, 0.5f, 0.5f)); // a second finger does not move the primary touch
+    EXPECT_EQ(InputSystem::PrimaryTouchPosition(), (Vector2{20, 560}));
+}
