@@ -10,12 +10,14 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/World.h"
 #include "platform/services/GameServices.h"
+#include "platform/render/Display.h"
 
 int main(int argc, char** argv) {
     using namespace Tovrin::App;
 
     // Options: every "--name value" lands in Engine::CommandLine; declare value-less flags first.
     Engine::CommandLine::DeclareFlag("headless");
+    Engine::Display::DeclareOptions();
     std::string error;
     if (!Engine::CommandLine::Parse(argc, argv, &error)) {
         std::fprintf(stderr, "tovrin: %s\n", error.c_str());
@@ -35,10 +37,11 @@ int main(int argc, char** argv) {
     Engine::Assets::SetContentRoot(FindContentFolder(argv[0]));
     ConfigureDataFolder();
 
-    // Window and rendering.
-    if (!options.headless)
-        Engine::Log::Warning("no window yet: running headless");
-    Engine::Application::SetHeadless(true);
+    // Window and rendering: a window, the software renderer for --screenshot, or nothing with --headless.
+    auto display = Engine::Display::FromCommandLine(options.headless);
+    if (!display)
+        return 2;
+    Engine::Application::SetHeadless(display->IsHeadless());
 
     Engine::World world;
 
@@ -46,6 +49,10 @@ int main(int argc, char** argv) {
     std::string first = FirstSceneName(options);
     if (first.empty() || !world.LoadSceneNow(first, Engine::LoadSceneMode::Single))
         return 1;
+
+    // A screenshot renders the frame at the asked time and ends the program.
+    if (display->GetMode() == Engine::Display::Mode::Screenshot)
+        return display->TakeScreenshot(world, 1.0f / 60.0f) ? 0 : 1;
 
     RunFrames(world, options);
 

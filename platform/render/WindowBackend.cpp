@@ -80,6 +80,13 @@ std::vector<Vector2Int> WindowBackend::DisplayResolutions() const {
     return result;
 }
 
+Vector2 WindowBackend::PixelScale() const {
+    int ww = 0, wh = 0;
+    SDL_GetWindowSize(window_, &ww, &wh);
+    Vector2Int px = Size();
+    return {ww > 0 ? static_cast<float>(px.x) / ww : 1.0f, wh > 0 ? static_cast<float>(px.y) / wh : 1.0f};
+}
+
 bool WindowBackend::HandleEvent(const SDL_Event& event) {
     if (event.type == SDL_QUIT)
         return true;

@@ -29,6 +29,8 @@ public:
     void SetWindowSize(int width, int height);
     /// The display's distinct resolutions, smallest first.
     std::vector<Vector2Int> DisplayResolutions() const;
+    /// Drawable pixels per window coordinate (above 1 on high-density displays).
+    Vector2 PixelScale() const;
     /// Reacts to window events (size changes); true when the event asks the program to quit.
     bool HandleEvent(const SDL_Event& event);
 

@@ -1,0 +1,118 @@
+#include "platform/render/Display.h"
+
+#include <SDL.h>
+
+#include <cmath>
+#include <optional>
+
+#include "platform/engine/CommandLine.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/World.h"
+#include "platform/render/Graphics.h"
+#include "platform/render/NullBackend.h"
+#include "platform/render/Screen.h"
+#include "platform/render/SoftwareBackend.h"
+#include "platform/render/Texture2D.h"
+#include "platform/render/WindowBackend.h"
+#include "platform/render/WindowEvents.h"
+
+namespace Engine {
+namespace {
+
+constexpr int kDefaultWidth = 1280;
+constexpr int kDefaultHeight = 720;
+
+// A whole number of pixels in 16..8192 from --<name>, else the fallback; nullopt when malformed.
+std::optional<int> ReadSize(const char* name, int fallback) {
+    if (!CommandLine::Has(name))
+        return fallback;
+    auto value = CommandLine::GetNumber(name);
+    if (!value || *value < 16 || *value > 8192 || std::floor(*value) != *value) {
+        Log::Error(std::string("--") + name + " needs a whole number of pixels from 16 to 8192");
+        return std::nullopt;
+    }
+    return static_cast<int>(*value);
+}
+
+} // namespace
+
+void Display::DeclareOptions() { CommandLine::DeclareFlag("fullscreen"); }
+
+std::unique_ptr<Display> Display::FromCommandLine(bool headless) {
+    auto width = ReadSize("width", kDefaultWidth);
+    auto height = ReadSize("height", kDefaultHeight);
+    if (!width || !height)
+        return nullptr;
+    std::unique_ptr<Display> display;
+    if (auto file = CommandLine::Get("screenshot")) {
+        auto at = CommandLine::GetNumber("at");
+        if (file->empty() || (CommandLine::Has("at") && (!at || *at < 0))) {
+            Log::Error("--screenshot needs a file name, and --at a number of seconds that is not negative");
+            return nullptr;
+        }
+        std::string error;
+        auto backend = SoftwareBackend::Create(*width, *height, &error);
+        if (!backend) {
+            Log::Error(error);
+            return nullptr;
+        }
+        Graphics::SetBackend(std::move(backend));
+        display.reset(new Display());
+        display->mode_ = Mode::Screenshot;
+        display->screenshotFile_ = *file;
+        display->screenshotAt_ = at.value_or(0.0);
+        return display;
+    }
+    if (headless) {
+        Graphics::SetBackend(std::make_unique<NullBackend>(Vector2Int{*width, *height}));
+        display.reset(new Display());
+        display->mode_ = Mode::Headless;
+        return display;
+    }
+    std::string error;
+    auto window = WindowBackend::Create("Tovrin", *width, *height, &error);
+    if (!window) {
+        Log::Error(error + " (use --headless or --screenshot without a display)");
+        return nullptr;
+    }
+    display.reset(new Display());
+    display->mode_ = Mode::Window;
+    display->window_ = window.get();
+    WindowBackend* w = window.get();
+    Graphics::SetBackend(std::move(window));
+    Screen::SetWindowControl(Screen::WindowControl{[w](bool full) { w->SetFullScreen(full); },
+                                                   [w](int x, int y) { w->SetWindowSize(x, y); },
+                                                   [w] { return w->DisplayResolutions(); }});
+    WindowEvents::Attach(w);
+    if (CommandLine::Has("fullscreen"))
+        w->SetFullScreen(true);
+    return display;
+}
+
+Display::~Display() {
+    if (mode_ == Mode::Window) {
+        WindowEvents::Attach(nullptr);
+        Screen::SetWindowControl(std::nullopt);
+    }
+    Graphics::SetBackend(nullptr);
+    if (mode_ == Mode::Window)
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+bool Display::TakeScreenshot(World& world, float step) {
+    // The frame at time t is the first whose end reaches t; at 0 that is the first frame.
+    long frames = std::max(1L, static_cast<long>(std::ceil(screenshotAt_ / step - 1e-6)));
+    for (long i = 0; i < frames; ++i)
+        world.Step(step);
+    auto frame = Graphics::Capture();
+    if (!frame) {
+        Log::Error("no frame was drawn for the screenshot");
+        return false;
+    }
+    if (!frame->SavePng(screenshotFile_))
+        return false;
+    Log::Info("screenshot written: " + screenshotFile_);
+    return true;
+}
+
+} // namespace Engine
