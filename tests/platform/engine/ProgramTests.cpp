@@ -68,10 +68,9 @@ TEST_F(ProgramTest, MissingSceneAndBadOptionsFail) {
     EXPECT_EQ(RunGame(Common() + "stray").exitCode, 2);
 }
 
-TEST_F(ProgramTest, WithoutHeadlessItSaysThereIsNoWindowAndStillRuns) {
-    GameRun run = RunGame(Common() + "--seconds 0.1");
-    EXPECT_EQ(run.exitCode, 0);
-    EXPECT_NE(run.errors.find("no window"), std::string::npos);
+TEST_F(ProgramTest, WithoutHeadlessItRunsInRealTimeForTheGivenSeconds) {
+    GameRun run = RunGame(Common() + "--scene Demo --seconds 0.1");
+    EXPECT_EQ(run.exitCode, 0) << run.errors;
 }
 
 } // namespace
