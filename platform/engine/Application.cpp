@@ -34,8 +34,7 @@ SystemLanguage LanguageFromEnvironment() {
         const char* value = std::getenv(name);
         if (!value || !*value)
             continue;
-        std::string text(value);
-        return text.starts_with("ko") ? SystemLanguage::Korean : SystemLanguage::English;
+        return Application::LanguageOfLocale(value);
     }
     return SystemLanguage::English;
 }
@@ -64,6 +63,13 @@ SystemLanguage Application::DeviceLanguage() {
 }
 
 void Application::SetDeviceLanguage(SystemLanguage language) { State().language = language; }
+
+SystemLanguage Application::LanguageOfLocale(std::string_view locale) {
+    // "ko", "ko_KR.UTF-8", "ko-KR"; LANGUAGE may list several ("ko:en"), the first counts.
+    bool korean = locale.starts_with("ko") && (locale.size() == 2 || locale[2] == '_' || locale[2] == '-' ||
+                                              locale[2] == '.' || locale[2] == ':' || locale[2] == '@');
+    return korean ? SystemLanguage::Korean : SystemLanguage::English;
+}
 
 void Application::OpenURL(std::string_view url) { Log::Info("open URL: " + std::string(url)); }
 

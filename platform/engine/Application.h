@@ -24,6 +24,8 @@ public:
     /// anything else -> English; tests can override it.
     static SystemLanguage DeviceLanguage();
     static void SetDeviceLanguage(SystemLanguage language);
+    /// The language a locale text names ("ko_KR.UTF-8" -> Korean); English for anything else.
+    static SystemLanguage LanguageOfLocale(std::string_view locale);
     /// Logs the address; the game never starts another program.
     static void OpenURL(std::string_view url);
     static void Quit();

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -137,12 +141,23 @@ TEST(WorldTest, OnlyOneWorldAtATime) {
     EXPECT_EQ(World::Current(), &world);
 }
 
-TEST(WorldTest, ContentSceneFromTheContentFolderLoadsByName) {
-    Testing::HeadlessWorld world(Testing::HeadlessWorld::Options{.contentRoot = TOVRIN_SOURCE_DIR "/content"});
-    Scene* demo = world.LoadSceneNow("Demo", LoadSceneMode::Single);
-    ASSERT_NE(demo, nullptr) << (world.Errors().empty() ? "" : world.Errors()[0]);
-    EXPECT_EQ(demo->Path(), "Scenes/Demo");
-    EXPECT_GT(demo->RootCount(), 0);
+TEST(WorldTest, SceneNamesFindTheContentFolderScenesByNameOrPath) {
+    auto folder = std::filesystem::temp_directory_path() / ("tovrin-scene-test-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder / "Scenes");
+    std::ofstream(folder / "Scenes" / "Mini.json") << R"({"$type": "Scene", "objects": [{"name": "Only"}]})";
+    {
+        Testing::HeadlessWorld world(Testing::HeadlessWorld::Options{.contentRoot = folder});
+        for (const char* name : {"Mini", "Scenes/Mini"}) {
+            Scene* mini = world.LoadSceneNow(name, LoadSceneMode::Single);
+            ASSERT_NE(mini, nullptr) << name;
+            EXPECT_EQ(mini->Name(), "Mini");
+            EXPECT_EQ(mini->Path(), "Scenes/Mini");
+            EXPECT_EQ(mini->RootCount(), 1);
+        }
+        EXPECT_EQ(world.LoadSceneNow("Missing"), nullptr);
+        EXPECT_EQ(world.Errors().back(), "Scenes/Missing.json: scene file not found");
+    }
+    std::filesystem::remove_all(folder);
 }
 
 } // namespace
