@@ -13,6 +13,7 @@ struct AppState {
     std::optional<SystemLanguage> language;
     bool quitRequested = false;
     int targetFrameRate = -1;
+    ThreadPriority loadingPriority = ThreadPriority::BelowNormal;
     bool headless = false;
 };
 
@@ -81,6 +82,8 @@ void Application::Quit() {
 bool Application::QuitRequested() { return State().quitRequested; }
 int Application::TargetFrameRate() { return State().targetFrameRate; }
 void Application::SetTargetFrameRate(int fps) { State().targetFrameRate = fps; }
+ThreadPriority Application::BackgroundLoadingPriority() { return State().loadingPriority; }
+void Application::SetBackgroundLoadingPriority(ThreadPriority priority) { State().loadingPriority = priority; }
 bool Application::IsHeadless() { return State().headless; }
 void Application::SetHeadless(bool headless) { State().headless = headless; }
 
@@ -88,6 +91,7 @@ void Application::ResetRunState() {
     auto& s = State();
     s.quitRequested = false;
     s.targetFrameRate = -1;
+    s.loadingPriority = ThreadPriority::BelowNormal;
 }
 
 } // namespace Engine

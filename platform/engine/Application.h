@@ -13,6 +13,14 @@ enum class SystemLanguage : int {
     Unknown = 43,
 };
 
+/// How hard background loading may work; kept for callers, loads here run synchronously anyway.
+enum class ThreadPriority : int {
+    Low = 0,
+    BelowNormal = 1,
+    Normal = 2,
+    High = 4,
+};
+
 /// Facts about the running program and requests to it.
 class Application {
 public:
@@ -33,6 +41,8 @@ public:
     /// -1: as fast as the display allows.
     static int TargetFrameRate();
     static void SetTargetFrameRate(int fps);
+    static ThreadPriority BackgroundLoadingPriority();
+    static void SetBackgroundLoadingPriority(ThreadPriority priority);
     static bool IsHeadless();
     static void SetHeadless(bool headless);
     /// Back to start-up values (kept: the data path and the headless flag).

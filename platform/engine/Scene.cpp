@@ -1,6 +1,7 @@
 #include "platform/engine/Scene.h"
 
 #include "platform/engine/GameObject.h"
+#include "platform/engine/SceneManager.h"
 #include "platform/engine/detail/Lifecycle.h"
 
 namespace Engine {
@@ -8,6 +9,8 @@ namespace Engine {
 Scene::Scene(std::string name, std::string path) : name_(std::move(name)), path_(std::move(path)) {}
 
 Scene::~Scene() = default;
+
+int Scene::BuildIndex() const { return SceneManager::BuildIndexOf(name_); }
 
 std::vector<GameObject*> Scene::GetRootGameObjects() const {
     std::vector<GameObject*> out;

@@ -19,6 +19,8 @@ public:
     /// The scene's name ("Title"); its path is its content path ("Scenes/Title") or file.
     const std::string& Name() const { return name_; }
     const std::string& Path() const { return path_; }
+    /// The scene's position in the build list (SceneManager::BuildList), or -1.
+    int BuildIndex() const;
     std::vector<GameObject*> GetRootGameObjects() const;
     int RootCount() const { return static_cast<int>(roots_.size()); }
     /// True while the scene is one of the world's scenes (objects in it wake and update).

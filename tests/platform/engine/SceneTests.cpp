@@ -118,6 +118,19 @@ TEST_F(SceneTest, LoadedAndUnloadedSignalsReportTheScene) {
     EXPECT_EQ(events, (std::vector<std::string>{"-Test", "+Title"}));
 }
 
+TEST_F(SceneTest, BuildIndicesLoadFromTheBuildList) {
+    SceneManager::SetBuildList({"Title", "House"});
+    SceneManager::LoadScene(1);
+    world.StepFrames(1);
+    EXPECT_EQ(SceneNames(), (std::vector<std::string>{"House"}));
+    EXPECT_EQ(SceneManager::ActiveScene()->BuildIndex(), 1);
+    auto op = SceneManager::LoadScene(2);
+    world.StepFrames(1);
+    EXPECT_FALSE(op->IsDone());
+    EXPECT_TRUE(world.Logged(LogLevel::Error, "no scene at build index 2"));
+    SceneManager::SetBuildList({});
+}
+
 int startupRuns = 0;
 bool startupSawNoScene = false;
 [[maybe_unused]] const bool startupRegistered = RegisterStartupHook([] {
