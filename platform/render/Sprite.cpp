@@ -70,6 +70,7 @@ void Sprite::Reflect(Reflector& r) {
     r.Field("pixelsPerUnit", pixelsPerUnit);
     r.Field("rect", rect);
     r.Field("smooth", smooth);
+    r.Field("border", border);
 }
 
 void Sprite::OnLoaded() {

@@ -6,6 +6,7 @@
 #include "platform/data/Asset.h"
 #include "platform/engine/Math/Rect.h"
 #include "platform/engine/Math/Vector2.h"
+#include "platform/engine/Math/Vector4.h"
 
 namespace Engine {
 
@@ -33,6 +34,8 @@ public:
     Vector2 Size() const;
     /// The drawn rectangle around the pivot, in world units (origin bottom-left).
     Rect Bounds() const;
+    /// Pixels at the left, bottom, right and top edges that a sliced image keeps unstretched.
+    Vector4 Border() const { return border; }
 
     void Reflect(Reflector& r) override;
     /// Reads the PNG named by `texture`; throws with the file and the field when it cannot.
@@ -44,6 +47,7 @@ public:
     float pixelsPerUnit = 100.0f;
     Rect rect;                            // pixels, origin top-left; empty means the whole texture
     bool smooth = false;                  // bilinear filtering instead of crisp pixels
+    Vector4 border;                       // left, bottom, right, top pixels kept by sliced images
 
 private:
     std::shared_ptr<Texture2D> texture_;

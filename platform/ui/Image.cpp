@@ -74,12 +74,41 @@ void Image::DrawGraphic(const UiDrawContext& context) {
     Rect uv = sprite ? sprite->UvRect() : Rect{0, 0, 1, 1};
     if (sprite && preserveAspect)
         r = FitAspect(r, sprite->TextureRect().width / std::max(sprite->TextureRect().height, 1.0f));
+    if (type == Type::Sliced && sprite) {
+        DrawSliced(context, r);
+        return;
+    }
     if (type == Type::Filled) {
         if (fillAmount <= 0.0f)
             return;
         ApplyFill(r, uv, fillMethod, fillOrigin, Mathf::Clamp01(fillAmount));
     }
     DrawLocalRect(context, r, sprite ? sprite->Texture() : nullptr, uv, DrawnColor(context));
+}
+
+void Image::DrawSliced(const UiDrawContext& context, const Rect& r) const {
+    Vector4 b = sprite->Border(); // left, bottom, right, top, in pixels
+    Rect px = sprite->TextureRect();
+    Rect uv = sprite->UvRect();
+    // Borders shrink evenly when the rectangle is smaller than both borders together.
+    float sx = b.x + b.z > r.width && b.x + b.z > 0.0f ? r.width / (b.x + b.z) : 1.0f;
+    float sy = b.y + b.w > r.height && b.y + b.w > 0.0f ? r.height / (b.y + b.w) : 1.0f;
+    const float xs[4] = {r.XMin(), r.XMin() + b.x * sx, r.XMax() - b.z * sx, r.XMax()};
+    const float ys[4] = {r.YMin(), r.YMin() + b.y * sy, r.YMax() - b.w * sy, r.YMax()};
+    // Texture rows run top-down, so the bottom border is at the end of the texture's v range.
+    const float us[4] = {uv.XMin(), uv.XMin() + uv.width * b.x / px.width, uv.XMax() - uv.width * b.z / px.width,
+                         uv.XMax()};
+    const float vs[4] = {uv.YMax(), uv.YMax() - uv.height * b.y / px.height,
+                         uv.YMin() + uv.height * b.w / px.height, uv.YMin()};
+    Color tint = DrawnColor(context);
+    for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j) {
+            Rect cell = Rect::MinMax(xs[i], ys[j], xs[i + 1], ys[j + 1]);
+            if (cell.width <= 0.0f || cell.height <= 0.0f)
+                continue;
+            Rect cellUv = Rect::MinMax(us[i], vs[j + 1], us[i + 1], vs[j]);
+            DrawLocalRect(context, cell, sprite->Texture(), cellUv, tint);
+        }
 }
 
 void Image::Reflect(Reflector& r) {

@@ -8,11 +8,12 @@ class Sprite;
 
 namespace Engine::UI {
 
-/// Shows a sprite (or a plain colour without one) over its rectangle; a filled image shows only the
-/// `fillAmount` share of it, from the fill origin along the fill axis.
+/// Shows a sprite (or a plain colour without one) over its rectangle. A sliced image keeps the sprite's
+/// borders at their pixel size (one canvas unit per pixel) and stretches only the middle; a filled image
+/// shows only the `fillAmount` share, from the fill origin along the fill axis.
 class Image : public Graphic {
 public:
-    enum class Type { Simple = 0, Filled = 3 };
+    enum class Type { Simple = 0, Sliced = 1, Filled = 3 };
     enum class FillMethod { Horizontal = 0, Vertical = 1 };
 
     const Sprite* GetSprite() const { return sprite; }
@@ -24,6 +25,9 @@ public:
     void SetNativeSize();
     void DrawGraphic(const UiDrawContext& context) override;
     void Reflect(Reflector& r) override;
+
+private:
+    void DrawSliced(const UiDrawContext& context, const Rect& r) const;
 
     const Sprite* sprite = nullptr;
     Type type = Type::Simple;
