@@ -109,8 +109,8 @@ private:
 
     std::unique_ptr<GameObject> BuildPrefabInstance(const Json& j, const std::string& path,
                                                     std::initializer_list<std::string_view> extra) {
-        CheckKeys(j, {"prefab", "name", "active", "tag", "layer", "transform"}, extra,
-                  [&](const std::string& key) { Fail(path, key, "unknown field"); });
+        CheckKeys(j, {"prefab", "name", "active", "tag", "layer", "transform", "components", "children", "overrides"},
+                  extra, [&](const std::string& key) { Fail(path, key, "unknown field"); });
         if (!j["prefab"].is_string())
             Fail(path, "prefab", std::string("expected a prefab path, got ") + JsonKindName(j["prefab"]));
         std::string prefabPath = j["prefab"].get<std::string>();
@@ -133,7 +133,51 @@ private:
                 Fail(path, "transform.$type", "a placed prefab keeps its prefab's transform type");
             pending_.push_back({go->GetTransform(), &*t, path, "transform", {}});
         }
+        if (auto cs = j.find("components"); cs != j.end())
+            BuildComponents(*go, *cs, path);
+        if (auto ch = j.find("children"); ch != j.end()) {
+            if (!ch->is_array())
+                Fail(path, "children", std::string("expected a list of objects, got ") + JsonKindName(*ch));
+            for (const Json& c : *ch)
+                go->AdoptChild(Build(c, path, {}), false);
+        }
+        if (auto ov = j.find("overrides"); ov != j.end())
+            BuildOverrides(*go, *ov, path);
         return go;
+    }
+
+    // [{"object": "Lid", "component": "Linker", "fields": {...}}]: field values for parts of a placed prefab.
+    void BuildOverrides(GameObject& root, const Json& list, const std::string& path) {
+        if (!list.is_array())
+            Fail(path, "overrides", std::string("expected a list of overrides, got ") + JsonKindName(list));
+        for (std::size_t i = 0; i < list.size(); ++i) {
+            const Json& o = list[i];
+            std::string field = "overrides[" + std::to_string(i) + "]";
+            if (!o.is_object() || !o.contains("component") || !o["component"].is_string() || !o.contains("fields") ||
+                !o["fields"].is_object())
+                Fail(path, field, "an override is {\"object\"?, \"component\", \"fields\": {...}}");
+            CheckKeys(o, {"object", "component", "fields"}, {},
+                      [&](const std::string& key) { Fail(path, field + "." + key, "unknown field"); });
+            GameObject* target = &root;
+            std::string targetPath = path;
+            if (auto obj = o.find("object"); obj != o.end()) {
+                if (!obj->is_string())
+                    Fail(path, field + ".object", "expected a path inside the prefab");
+                Transform* t = root.GetTransform()->Find(obj->get<std::string>());
+                if (!t)
+                    Fail(path, field + ".object", "no object \"" + obj->get<std::string>() + "\" in the prefab");
+                target = t->GetGameObject();
+                targetPath = path + "/" + obj->get<std::string>();
+            }
+            const TypeInfo* info = FindType(o["component"], path, field + ".component");
+            Component* component = nullptr;
+            for (auto& c : target->Components())
+                if (!component && info->isInstance(c.get()))
+                    component = c.get();
+            if (!component)
+                Fail(targetPath, field + ".component", "the object has no component " + info->name);
+            pending_.push_back({component, &o["fields"], targetPath, info->name, {}});
+        }
     }
 
     void BuildTransform(GameObject& go, const Json& t, const std::string& path) {

@@ -16,7 +16,8 @@ class Scene;
 /// Builds object trees from content JSON. A scene file is {"$type": "Scene", "objects": [<object>...]};
 /// an object is {"name", "active", "tag", "layer", "transform": {"$type"?, "position", "rotation",
 /// "scale", ...}, "components": [{"$type": "Camera", "enabled"?, <fields>}...], "children": [...]}, or a
-/// prefab placed in it: {"prefab": "Prefabs/Cat", "name"?, "active"?, "transform"?}.
+/// prefab placed in it: {"prefab": "Prefabs/Cat", "name"?, "active"?, "transform"?, "components"? (added),
+/// "children"? (added), "overrides"?: [{"object"?: "Lid", "component": "Linker", "fields": {...}}]}.
 /// Everything is checked before anything is used: a broken file throws one ContentError and builds nothing.
 class SceneLoader {
 public:

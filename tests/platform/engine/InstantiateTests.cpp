@@ -144,4 +144,37 @@ TEST_F(InstantiateTest, ScenePlacesAPrefabInPlaceWithOverridesAndReferencesIntoI
     EXPECT_EQ(Instantiate(watcher->target.Get())->GetChild(0)->Name(), "Lid");
 }
 
+TEST_F(InstantiateTest, PlacedPrefabsTakeFieldOverridesAndExtraParts) {
+    Assets::AddFromJson("Tests/Box", R"({"$type": "Prefab", "name": "Box",
+        "children": [{"name": "Lid", "components": [{"$type": "Linker", "count": 1}]}]})");
+    Scene* scene = world.LoadSceneJson(R"({"objects": [
+        {"name": "Target"},
+        {"prefab": "Tests/Box", "name": "BoxA",
+         "components": [{"$type": "Linker", "count": 10}],
+         "children": [{"name": "Sticker"}],
+         "overrides": [{"object": "Lid", "component": "Linker", "fields": {"count": 5, "target": {"ref": "Target"}}},
+                       {"component": "Transform", "fields": {"scale": [2, 2, 2]}}]},
+        {"prefab": "Tests/Box", "name": "BoxB"}]})",
+                                       "Overrides");
+    ASSERT_NE(scene, nullptr) << world.Errors().front();
+    auto roots = scene->GetRootGameObjects();
+    GameObject* boxA = roots[1];
+    auto* lidA = boxA->GetChild(0)->GetComponent<Linker>();
+    EXPECT_EQ(lidA->count, 5);
+    EXPECT_EQ(lidA->target.Get(), roots[0]);
+    EXPECT_EQ(boxA->GetComponent<Linker>()->count, 10);
+    EXPECT_EQ(boxA->GetChild(1)->Name(), "Sticker");
+    EXPECT_FLOAT_EQ(boxA->GetTransform()->LocalScale().x, 2.0f);
+    EXPECT_EQ(roots[2]->GetChild(0)->GetComponent<Linker>()->count, 1) << "other instances keep the prefab's values";
+
+    for (const char* bad : {R"({"object": "Nope", "component": "Linker", "fields": {}})",
+                            R"({"component": "Linker", "fields": {}})",
+                            R"({"object": "Lid", "component": "Linker", "fields": {"cuont": 1}})"}) {
+        world.ClearLog();
+        std::string text = std::string(R"({"objects": [{"prefab": "Tests/Box", "overrides": [)") + bad + "]}]}";
+        EXPECT_EQ(world.LoadSceneJson(text, "BadOverride"), nullptr) << bad;
+        EXPECT_EQ(world.Errors().size(), 1u) << bad;
+    }
+}
+
 } // namespace
