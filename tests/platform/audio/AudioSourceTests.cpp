@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <memory>
 
 #include "AudioTestSupport.h"
@@ -153,4 +154,15 @@ TEST(AudioSystemTest, ANewWorldStopsVoicesAndRestartsTheClock) {
     EXPECT_EQ(AudioSystem::Mixer().VoiceCount(), 0);
     EXPECT_EQ(AudioSystem::Mixer().Clock(), 0);
     EXPECT_STREQ(AudioSystem::OutputName(), "silent");
+}
+
+TEST(AudioSystemTest, DeviceOutputOpensAndGivesWayToTheSilentOne) {
+    ::setenv("SDL_AUDIODRIVER", "dummy", 0); // no sound card needed
+    Engine::Testing::HeadlessWorld world;
+    ASSERT_TRUE(AudioSystem::UseDevice());
+    EXPECT_STREQ(AudioSystem::OutputName(), "sdl");
+    EXPECT_EQ(AudioSystem::Silent(), nullptr);
+    AudioSystem::UseSilent();
+    EXPECT_STREQ(AudioSystem::OutputName(), "silent");
+    ASSERT_NE(AudioSystem::Silent(), nullptr);
 }
