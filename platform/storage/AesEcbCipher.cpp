@@ -12,7 +12,8 @@ using ContextPtr = std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free
 
 CipherResult Run(bool encrypt, const AesEcbCipher::Key& key, std::span<const std::uint8_t> input) {
     ContextPtr ctx(EVP_CIPHER_CTX_new(), &EVP_CIPHER_CTX_free);
-    if (!ctx || EVP_CipherInit_ex(ctx.get(), EVP_aes_128_ecb(), nullptr, key.data(), nullptr, encrypt ? 1 : 0) != 1)
+    if (!ctx ||
+        EVP_CipherInit_ex(ctx.get(), EVP_aes_128_ecb(), nullptr, key.data(), nullptr, encrypt ? 1 : 0) != 1)
         return CipherResult::Failed("the cipher cannot be created");
     // PKCS#7 padding is OpenSSL's default; set it anyway so the file format never depends on a default.
     EVP_CIPHER_CTX_set_padding(ctx.get(), 1);
@@ -20,7 +21,8 @@ CipherResult Run(bool encrypt, const AesEcbCipher::Key& key, std::span<const std
     result.bytes.resize(input.size() + AesEcbCipher::BlockSize);
     int written = 0;
     int total = 0;
-    if (EVP_CipherUpdate(ctx.get(), result.bytes.data(), &written, input.data(), static_cast<int>(input.size())) != 1)
+    if (EVP_CipherUpdate(ctx.get(), result.bytes.data(), &written, input.data(),
+                         static_cast<int>(input.size())) != 1)
         return CipherResult::Failed(encrypt ? "encryption failed" : "decryption failed");
     total = written;
     if (EVP_CipherFinal_ex(ctx.get(), result.bytes.data() + total, &written) != 1)

@@ -11,9 +11,13 @@ namespace Storage {
 using Bytes = std::vector<std::uint8_t>;
 
 /// The bytes of a text, unchanged (UTF-8 in, UTF-8 out; no byte-order mark).
-inline Bytes ToBytes(std::string_view text) { return Bytes(text.begin(), text.end()); }
+inline Bytes ToBytes(std::string_view text) {
+    return Bytes(text.begin(), text.end());
+}
 
 /// The text whose bytes these are.
-inline std::string ToText(const Bytes& bytes) { return std::string(bytes.begin(), bytes.end()); }
+inline std::string ToText(const Bytes& bytes) {
+    return std::string(bytes.begin(), bytes.end());
+}
 
 } // namespace Storage

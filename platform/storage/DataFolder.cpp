@@ -15,17 +15,23 @@ std::filesystem::path XdgFolder(const char* variable, const char* homeRelative) 
         return std::filesystem::path(value) / "tovrin";
     const char* home = std::getenv("HOME");
     std::filesystem::path base = home != nullptr && home[0] != '\0' ? std::filesystem::path(home)
-                                                                   : std::filesystem::temp_directory_path();
+                                                                    : std::filesystem::temp_directory_path();
     return base / homeRelative / "tovrin";
 }
 
 } // namespace
 
-std::filesystem::path DataFolder::DefaultData() { return XdgFolder("XDG_DATA_HOME", ".local/share"); }
+std::filesystem::path DataFolder::DefaultData() {
+    return XdgFolder("XDG_DATA_HOME", ".local/share");
+}
 
-std::filesystem::path DataFolder::DefaultConfig() { return XdgFolder("XDG_CONFIG_HOME", ".config"); }
+std::filesystem::path DataFolder::DefaultConfig() {
+    return XdgFolder("XDG_CONFIG_HOME", ".config");
+}
 
-std::filesystem::path DataFolder::Data() { return Engine::Application::PersistentDataPath(); }
+std::filesystem::path DataFolder::Data() {
+    return Engine::Application::PersistentDataPath();
+}
 
 std::filesystem::path DataFolder::Config() {
     const std::filesystem::path data = Data();

@@ -13,7 +13,9 @@ namespace Storage {
 
 namespace {
 
-std::string ErrnoText(const char* what) { return std::string(what) + ": " + std::strerror(errno); }
+std::string ErrnoText(const char* what) {
+    return std::string(what) + ": " + std::strerror(errno);
+}
 
 // Closes a descriptor on every path out of a function.
 struct FileDescriptor {

@@ -16,7 +16,8 @@ public:
     /// Replaces the file's content: the bytes go to a temporary file in the same folder, which is flushed
     /// to disk and renamed over the old file, so a crash at any moment leaves the old file or the new one.
     /// Missing folders are created.
-    static FileResult ReplaceAtomically(const std::filesystem::path& path, std::span<const std::uint8_t> bytes);
+    static FileResult ReplaceAtomically(const std::filesystem::path& path,
+                                        std::span<const std::uint8_t> bytes);
 
     /// Moves a file that could not be used out of the way, to a name beside it ending in
     /// ".unreadable-<UTC time stamp>", so that nothing written later overwrites it. `path` of the result

@@ -18,7 +18,9 @@ std::unique_ptr<StoredSettings>& SharedSlot() {
 
 } // namespace
 
-StoredSettings::StoredSettings(std::filesystem::path file) : file_(std::move(file)) { Load(); }
+StoredSettings::StoredSettings(std::filesystem::path file) : file_(std::move(file)) {
+    Load();
+}
 
 void StoredSettings::Load() {
     FileResult read = Files::Read(file_);
@@ -39,9 +41,10 @@ void StoredSettings::Load() {
     }
     // A broken settings file is kept for the player rather than replaced by the next save.
     FileResult aside = Files::KeepAside(file_);
-    Engine::Log::Warning("Stored settings " + file_.string() + " cannot be read (" + reason + "); " +
-                         (aside.ok ? "kept as " + aside.path : "it could not be moved aside: " + aside.error) +
-                         "; starting with default settings.");
+    Engine::Log::Warning(
+        "Stored settings " + file_.string() + " cannot be read (" + reason + "); " +
+        (aside.ok ? "kept as " + aside.path : "it could not be moved aside: " + aside.error) +
+        "; starting with default settings.");
 }
 
 const nlohmann::ordered_json* StoredSettings::Find(std::string_view key) const {
@@ -49,7 +52,9 @@ const nlohmann::ordered_json* StoredSettings::Find(std::string_view key) const {
     return it == values_.end() ? nullptr : &*it;
 }
 
-bool StoredSettings::HasKey(std::string_view key) const { return Find(key) != nullptr; }
+bool StoredSettings::HasKey(std::string_view key) const {
+    return Find(key) != nullptr;
+}
 
 int StoredSettings::GetInt(std::string_view key, int defaultValue) const {
     const auto* v = Find(key);
@@ -70,7 +75,9 @@ std::string StoredSettings::GetString(std::string_view key, std::string_view def
     return v != nullptr && v->is_string() ? v->get<std::string>() : std::string(defaultValue);
 }
 
-void StoredSettings::SetInt(std::string_view key, int value) { values_[std::string(key)] = value; }
+void StoredSettings::SetInt(std::string_view key, int value) {
+    values_[std::string(key)] = value;
+}
 
 void StoredSettings::SetFloat(std::string_view key, float value) {
     // Stored as a JSON float even when whole (1.0), so that it reads back as a float setting.
@@ -81,9 +88,13 @@ void StoredSettings::SetString(std::string_view key, std::string_view value) {
     values_[std::string(key)] = std::string(value);
 }
 
-void StoredSettings::DeleteKey(std::string_view key) { values_.erase(std::string(key)); }
+void StoredSettings::DeleteKey(std::string_view key) {
+    values_.erase(std::string(key));
+}
 
-void StoredSettings::DeleteAll() { values_ = nlohmann::ordered_json::object(); }
+void StoredSettings::DeleteAll() {
+    values_ = nlohmann::ordered_json::object();
+}
 
 FileResult StoredSettings::Save() {
     std::string text;
@@ -112,6 +123,8 @@ StoredSettings& StoredSettings::Shared() {
     return *slot;
 }
 
-void StoredSettings::ResetShared() { SharedSlot().reset(); }
+void StoredSettings::ResetShared() {
+    SharedSlot().reset();
+}
 
 } // namespace Storage

@@ -12,8 +12,7 @@ namespace Brasko::Core {
 /// its object wakes. Nothing is ever created on demand. A later object of the same type replaces the
 /// registration (the earlier one keeps running unregistered). Derived classes that override Awake call
 /// MonoSingleton<T>::Awake first.
-template <class T>
-class MonoSingleton : public Engine::Behaviour {
+template <class T> class MonoSingleton : public Engine::Behaviour {
 public:
     /// Keep-alive flag from scene data: the object survives scene loads.
     bool dontDestroyOnLoad = false;

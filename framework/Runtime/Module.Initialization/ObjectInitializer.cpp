@@ -29,7 +29,9 @@ void ObjectInitializer::Reflect(Engine::Reflector& r) {
     r.Field("targetScene", targetScene);
 }
 
-void ObjectInitializer::Awake() { RunStartup().Forget(); }
+void ObjectInitializer::Awake() {
+    RunStartup().Forget();
+}
 
 Tasks::Task<void> ObjectInitializer::RunStartup() {
     co_await Tasks::BindTo(this);

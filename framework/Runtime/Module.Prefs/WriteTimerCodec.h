@@ -7,8 +7,7 @@ namespace Engine {
 
 /// The scene-data form of a write timer: {"IsEnabled": true, "TargetTime": 1.0, "Time": 0}; members may be
 /// left out.
-template <>
-struct Codec<Brasko::Helper::Timer> {
+template <> struct Codec<Brasko::Helper::Timer> {
     static void Read(const Json& j, Brasko::Helper::Timer& timer, SerialContext& ctx) {
         if (!j.is_object())
             detail::WrongKind(j, "an object", ctx);

@@ -13,7 +13,8 @@ namespace Brasko::Module::SaveLoad {
 ENGINE_REGISTER(SaveLoadSingleton);
 
 namespace {
-[[maybe_unused]] const auto resetStatics = Engine::FrameHooks::AddResetHook([] { SaveLoadSingleton::ResetStatics(); });
+[[maybe_unused]] const auto resetStatics =
+    Engine::FrameHooks::AddResetHook([] { SaveLoadSingleton::ResetStatics(); });
 } // namespace
 
 void SaveLoadSingleton::ResetStatics() {

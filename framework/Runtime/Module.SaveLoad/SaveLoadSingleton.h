@@ -22,7 +22,9 @@ public:
     std::string remoteStorageName;
 
     /// The storage of every holder; none until start-up has run.
-    static ::Brasko::Module::SaveLoad::RemoteStorage::Base::IRemoteStorage* RemoteStorage() { return storage_.get(); }
+    static ::Brasko::Module::SaveLoad::RemoteStorage::Base::IRemoteStorage* RemoteStorage() {
+        return storage_.get();
+    }
     /// The save configuration; none until start-up has run, and none when the asset is missing.
     static const ::Brasko::Module::SaveLoad::Config::SaveLoadConfig* Config() { return config_; }
 
@@ -32,8 +34,7 @@ public:
 
     /// The registered holder whose exact type is T (a base type never matches); none without a live
     /// save singleton. Use the pointer within the current call only.
-    template <class T>
-    static T* Get() {
+    template <class T> static T* Get() {
         SaveLoadSingleton* self = nullptr;
         if (!TryGetInstance(self))
             return nullptr;
@@ -44,7 +45,8 @@ public:
     void Reflect(Engine::Reflector& r) override;
 
     /// Puts another storage in place of the one start-up chose (tools, and tests that watch the storage).
-    static void UseRemoteStorage(std::shared_ptr<::Brasko::Module::SaveLoad::RemoteStorage::Base::IRemoteStorage> storage) {
+    static void UseRemoteStorage(
+        std::shared_ptr<::Brasko::Module::SaveLoad::RemoteStorage::Base::IRemoteStorage> storage) {
         storage_ = std::move(storage);
     }
     /// Forgets the storage and the configuration; a new world starts without them.

@@ -2,8 +2,8 @@
 
 #include "platform/data/TypeRegistry.h"
 #include "platform/engine/GameObject.h"
-#include "platform/engine/SceneManager.h"
 #include "platform/engine/Scene.h"
+#include "platform/engine/SceneManager.h"
 #include "platform/engine/Testing/HeadlessWorld.h"
 
 #include <gtest/gtest.h>

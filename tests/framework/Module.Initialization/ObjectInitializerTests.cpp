@@ -74,8 +74,7 @@ public:
         world.AddSceneSource("Target", R"({"$type": "Scene", "objects": [{"name": "Arrived"}]})");
     }
 
-    template <class T>
-    T* Add(const char* name, bool active = true) {
+    template <class T> T* Add(const char* name, bool active = true) {
         auto* go = Engine::GameObject::Create(name);
         go->SetActive(false);
         auto* c = go->AddComponent<T>();
@@ -148,7 +147,8 @@ TEST(ObjectInitializer, AsyncOutcomesDecideTheStateAndWhatRunsAfter) {
         b->frames = 1;
         rig.Add<LateInit>("Late");
         auto* init = rig.Start();
-        EXPECT_EQ(init->InitState(), ObjectInitializer::State::None) << c.name << ": not recorded before the wait";
+        EXPECT_EQ(init->InitState(), ObjectInitializer::State::None)
+            << c.name << ": not recorded before the wait";
         EXPECT_EQ(Rig::Count("async:A") + Rig::Count("async:B"), 2) << c.name << ": both started in the wake";
         rig.world.StepFrames(6);
 
@@ -158,14 +158,16 @@ TEST(ObjectInitializer, AsyncOutcomesDecideTheStateAndWhatRunsAfter) {
         EXPECT_EQ(Rig::StartupError(), c.error) << c.name;
         EXPECT_EQ(Engine::Application::QuitRequested(), !c.lateAndLoad) << c.name;
         if (!c.lateAndLoad)
-            EXPECT_TRUE(rig.world.Logged(Engine::LogLevel::Error, std::string("Start-up failed: ") + c.error)) << c.name;
+            EXPECT_TRUE(rig.world.Logged(Engine::LogLevel::Error, std::string("Start-up failed: ") + c.error))
+                << c.name;
     }
 }
 
 TEST(ObjectInitializer, LateInitsRunHighestPriorityFirstAndAFailureStopsTheRest) {
     {
         Rig rig;
-        for (auto [name, priority] : {std::pair{"zero", 0}, std::pair{"hundred", 100}, std::pair{"minus", -5}}) {
+        for (auto [name, priority] :
+             {std::pair{"zero", 0}, std::pair{"hundred", 100}, std::pair{"minus", -5}}) {
             auto* late = rig.Add<LateInit>(name);
             late->label = name;
             late->priority = priority;

@@ -58,8 +58,9 @@ TEST_F(ProgramStartup, WithoutTheSaveConfigurationItEndsWithTheError) {
     auto content = scratch / "content";
     std::filesystem::copy(TOVRIN_SOURCE_DIR "/content", content, std::filesystem::copy_options::recursive);
     std::filesystem::remove(content / "Resources" / "Brasko" / "SaveLoadConfig.json");
-    GameRun run = Start("--headless --content '" + content.string() + "' --data-dir '" + (scratch / "data").string() +
-                    "' --seconds 2");
+    GameRun run = Start("--headless --content '" + content.string() + "' --data-dir '" +
+                        (scratch / "data").string() + "' --seconds 2");
     EXPECT_EQ(run.exitCode, 1) << run.errors;
-    EXPECT_NE(run.errors.find("tovrin: start-up failed: 초기화에 실패했습니다. : File("), std::string::npos) << run.errors;
+    EXPECT_NE(run.errors.find("tovrin: start-up failed: 초기화에 실패했습니다. : File("), std::string::npos)
+        << run.errors;
 }

@@ -21,8 +21,7 @@ namespace {
 class NameVariable : public Shared::StringVariable {};
 class LevelVariable : public Shared::IntVariable {};
 
-template <class V, class T>
-std::unique_ptr<V> MakeVariable(const std::string& name, T initial) {
+template <class V, class T> std::unique_ptr<V> MakeVariable(const std::string& name, T initial) {
     auto v = std::make_unique<V>();
     v->SetName(name);
     v->SetInitialValue(initial);

@@ -14,8 +14,10 @@ TEST(Crypto, MatchesAStandardToolsOutput) {
 
 TEST(Crypto, OnlyTheFirstSixteenKeyBytesCount) {
     const std::string text = R"({"currLevel":"레벨_01"})";
-    EXPECT_EQ(Crypto::EncryptToBytes(text, "0123456789abcdef"), Crypto::EncryptToBytes(text, "0123456789abcdefGHIJ"));
-    EXPECT_NE(Crypto::EncryptToBytes(text, "0123456789abcdef"), Crypto::EncryptToBytes(text, "1123456789abcdef"));
+    EXPECT_EQ(Crypto::EncryptToBytes(text, "0123456789abcdef"),
+              Crypto::EncryptToBytes(text, "0123456789abcdefGHIJ"));
+    EXPECT_NE(Crypto::EncryptToBytes(text, "0123456789abcdef"),
+              Crypto::EncryptToBytes(text, "1123456789abcdef"));
     // Korean key text: 16 bytes are five and a third characters.
     const std::string korean = "세이브키입니다";
     EXPECT_EQ(Crypto::DecryptFromBytes(Crypto::EncryptToBytes(text, korean), korean.substr(0, 16)), text);
@@ -23,10 +25,11 @@ TEST(Crypto, OnlyTheFirstSixteenKeyBytesCount) {
 
 TEST(Crypto, FailuresThrowWithoutTheKey) {
     const std::string key = "0123456789abcdef";
-    for (auto call : {+[](const std::string& k) { Crypto::EncryptToBytes("x", k.substr(0, 15)); },
-                      +[](const std::string& k) { Crypto::Decrypt("not base64!", k); },
-                      +[](const std::string& k) { Crypto::DecryptFromBytes(Storage::ToBytes("short"), k); },
-                      +[](const std::string& k) { Crypto::Decrypt(Crypto::Encrypt("x", "fedcba9876543210"), k); }}) {
+    for (auto call :
+         {+[](const std::string& k) { Crypto::EncryptToBytes("x", k.substr(0, 15)); },
+          +[](const std::string& k) { Crypto::Decrypt("not base64!", k); },
+          +[](const std::string& k) { Crypto::DecryptFromBytes(Storage::ToBytes("short"), k); },
+          +[](const std::string& k) { Crypto::Decrypt(Crypto::Encrypt("x", "fedcba9876543210"), k); }}) {
         try {
             call(key);
             ADD_FAILURE() << "expected a failure";

@@ -50,7 +50,8 @@ public:
     int reads = 0;
     int writes = 0;
     bool refuseWrites = false;
-    Tasks::Task<RemoteStorage::Data::RemoteTaskResult> WriteAsync(Storage::Bytes bytes, std::string fileName) override {
+    Tasks::Task<RemoteStorage::Data::RemoteTaskResult> WriteAsync(Storage::Bytes bytes,
+                                                                  std::string fileName) override {
         ++writes;
         if (refuseWrites)
             return Tasks::FromResult(RemoteStorage::Data::RemoteTaskResult::Failed("refused by the test"));
@@ -69,7 +70,8 @@ class ContentFolder {
 public:
     explicit ContentFolder(bool withConfig, std::string keyText = Key) {
         std::random_device rd;
-        path = std::filesystem::temp_directory_path() / ("tovrin-save-content-" + std::to_string(rd()) + std::to_string(rd()));
+        path = std::filesystem::temp_directory_path() /
+               ("tovrin-save-content-" + std::to_string(rd()) + std::to_string(rd()));
         std::filesystem::create_directories(path / "Resources" / "Brasko");
         if (withConfig)
             std::ofstream(path / "Resources" / "Brasko" / "SaveLoadConfig.json")
@@ -90,8 +92,7 @@ public:
         singleton = go->AddComponent<SaveLoadSingleton>();
     }
 
-    template <class H>
-    H* AddHolder(const std::string& name, bool encrypted = true, bool active = true) {
+    template <class H> H* AddHolder(const std::string& name, bool encrypted = true, bool active = true) {
         auto* go = Engine::GameObject::Create(name, singleton->GetGameObject());
         auto* h = go->AddComponent<H>();
         h->fileName = name;
@@ -120,8 +121,8 @@ public:
     std::filesystem::path FileOf(const std::string& name) const { return Folder() / (name + ".dat"); }
     void PutFile(const std::string& name, const Storage::Bytes& bytes) const {
         std::filesystem::create_directories(Folder());
-        std::ofstream(FileOf(name), std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                                            static_cast<std::streamsize>(bytes.size()));
+        std::ofstream(FileOf(name), std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     }
     Storage::Bytes Bytes(const std::string& name) const { return Storage::Files::Read(FileOf(name)).bytes; }
     std::string DecryptedText(const std::string& name) const {

@@ -17,8 +17,7 @@ const std::string Suffix(const Rig& rig, const std::string& name) {
     return " : File(" + name + ") Path(" + rig.FileOf(name).string() + ")";
 }
 
-template <class T>
-std::string FaultOf(Tasks::Task<T>& task) {
+template <class T> std::string FaultOf(Tasks::Task<T>& task) {
     try {
         task.Result();
     } catch (const std::exception& e) {
@@ -93,7 +92,8 @@ TEST(SaveSystem, RegistersTheFirstActiveHolderOfEachExactType) {
     EXPECT_EQ(SaveLoadSingleton::Get<CounterHolder>(), first);
     EXPECT_EQ(SaveLoadSingleton::Get<DerivedHolder>(), derived);
     EXPECT_EQ(SaveLoadSingleton::Get<OtherHolder>(), nullptr) << "inactive at start-up";
-    EXPECT_EQ(SaveLoadSingleton::Get<SaveDataHolder::SaveDataHolderBase>(), nullptr) << "a base type never matches";
+    EXPECT_EQ(SaveLoadSingleton::Get<SaveDataHolder::SaveDataHolderBase>(), nullptr)
+        << "a base type never matches";
     EXPECT_EQ(first->data.note, "new");
     EXPECT_EQ(duplicate->data.note, "constructed") << "a skipped duplicate is not read";
     EXPECT_EQ(inactive->data.note, "constructed");
@@ -175,12 +175,15 @@ TEST(SaveSystem, GuardsThrowTheirExactMessagesWithFileAndPath) {
 // A file that is there but cannot be used gives a new game, and is first moved aside so that the new
 // game's first write cannot destroy it.
 TEST(SaveSystem, UnreadableFilesAreKeptAsideBeforeANewGameStarts) {
-    auto encrypt = [](const std::string& text, const std::string& key) { return Crypto::EncryptToBytes(text, key); };
+    auto encrypt = [](const std::string& text, const std::string& key) {
+        return Crypto::EncryptToBytes(text, key);
+    };
     const std::pair<const char*, Storage::Bytes> cases[] = {
         {"garbage", Storage::ToBytes("\x01\x02 not a cipher text at all")},
         {"empty file", {}},
         {"wrong key", encrypt(R"({"count":5,"note":"old"})", "another key text!")},
-        {"truncated", [&] {
+        {"truncated",
+         [&] {
              auto b = encrypt(R"({"count":5,"note":"a long enough note to span blocks"})", Key);
              b.resize(b.size() - 16 - 3);
              return b;
@@ -214,7 +217,8 @@ TEST(SaveSystem, AStoredRecordReadsBack) {
     auto* holder = rig.AddHolder<CounterHolder>("Level");
     rig.PutFile("Level", Crypto::EncryptToBytes(R"({"count":41,"note":"old"})", "0123456789abcdef"));
     rig.StartUp();
-    EXPECT_EQ(holder->data.count, 41) << "a 16-character key and a 20-character one with the same start agree";
+    EXPECT_EQ(holder->data.count, 41)
+        << "a 16-character key and a 20-character one with the same start agree";
     EXPECT_TRUE(rig.KeptAside().empty());
     EXPECT_TRUE(rig.Warnings().empty());
 }
@@ -284,7 +288,8 @@ TEST(SaveSystem, AKilledGameLeavesACompleteSaveFile) {
                 rig.world.StepFrames(1);
             }
         }
-        std::this_thread::sleep_for(std::chrono::microseconds(std::uniform_int_distribution<int>(500, 15000)(rng)));
+        std::this_thread::sleep_for(
+            std::chrono::microseconds(std::uniform_int_distribution<int>(500, 15000)(rng)));
         ::kill(child, SIGKILL);
         ::waitpid(child, nullptr, 0);
 

@@ -13,9 +13,10 @@ using Brasko::Module::SaveLoad::SaveData::SaveDataBase;
 
 namespace {
 
-const char* const FreshProgress = R"({"isLevelVisited":false,"isLevelCleared":false,"isDuredeHouseVisited":false,)"
-                                  R"("isMinStepCleared":false,"minStep":9999,"maxStep":0,"minPlaySec":9999,)"
-                                  R"("maxPlaySec":0,"playCount":0})";
+const char* const FreshProgress =
+    R"({"isLevelVisited":false,"isLevelCleared":false,"isDuredeHouseVisited":false,)"
+    R"("isMinStepCleared":false,"minStep":9999,"maxStep":0,"minPlaySec":9999,)"
+    R"("maxPlaySec":0,"playCount":0})";
 
 std::string Read(SaveDataBase& record, const std::string& json) {
     record.FromJson(json);
@@ -54,10 +55,12 @@ TEST(SaveRecords, MissingKeysAndNullContainersReadAsConstructorValues) {
          std::string(R"({"currLevel":null,"maxLevel":null,"progressDict":{"Level_01":)") + FreshProgress +
              R"(},"endingState":2})"},
         {hint, "{}", R"({"hintEnergy":30,"hintDict":{}})"},
-        {hint, R"({"hintDict":{"Level_02":1,"Level_01":2}})", R"({"hintEnergy":30,"hintDict":{"Level_01":2,"Level_02":1}})"},
+        {hint, R"({"hintDict":{"Level_02":1,"Level_01":2}})",
+         R"({"hintEnergy":30,"hintDict":{"Level_01":2,"Level_02":1}})"},
         {hint, R"({"hintEnergy":4,"hintDict":null})", R"({"hintEnergy":4,"hintDict":{}})"},
         {tutorial, R"({"disabledTutorials":null})", R"({"disabledTutorials":[]})"},
-        {tutorial, R"({"disabledTutorials":["Tip_Death","가이드_01"]})", R"({"disabledTutorials":["Tip_Death","가이드_01"]})"},
+        {tutorial, R"({"disabledTutorials":["Tip_Death","가이드_01"]})",
+         R"({"disabledTutorials":["Tip_Death","가이드_01"]})"},
     };
     for (const auto& c : cases) {
         auto record = c.make();
@@ -115,7 +118,8 @@ TEST(SaveRecords, TextThatIsNotTheRecordThrowsAndChangesNothing) {
 
 TEST(SaveRecords, NewReplacesEverythingWithNewGameValues) {
     SaveData::SaveData_Level level;
-    level.FromJson(R"({"currLevel":"Level_05","maxLevel":"Level_04","progressDict":{"Level_01":{}},"endingState":1})");
+    level.FromJson(
+        R"({"currLevel":"Level_05","maxLevel":"Level_04","progressDict":{"Level_01":{}},"endingState":1})");
     level.New();
     EXPECT_EQ(level.ToJson(), R"({"currLevel":"","maxLevel":"","progressDict":{},"endingState":0})");
     SaveData::SaveData_Hint hint;
@@ -135,8 +139,8 @@ TEST(LevelProgress, OnLevelClearKeepsBestAndWorstOfEveryClear) {
         std::vector<Clear> clears;
         Architecture::LevelProgress expected;
     };
-    auto progress = [](bool minStepCleared, int minStep, int maxStep, std::int64_t minSec, std::int64_t maxSec,
-                       int playCount) {
+    auto progress = [](bool minStepCleared, int minStep, int maxStep, std::int64_t minSec,
+                       std::int64_t maxSec, int playCount) {
         Architecture::LevelProgress p;
         p.isLevelCleared = true;
         p.isMinStepCleared = minStepCleared;
@@ -149,8 +153,11 @@ TEST(LevelProgress, OnLevelClearKeepsBestAndWorstOfEveryClear) {
     };
     const Case cases[] = {
         {"first clear", {{12, 45, 20}}, progress(true, 12, 12, 45, 45, 1)},
-        {"a better and a worse clear", {{12, 45, 20}, {9, 80, 20}, {15, 30, 20}}, progress(true, 9, 15, 30, 80, 3)},
-        {"a clear within the first second changes no time", {{12, 45, 20}, {10, 0, 20}},
+        {"a better and a worse clear",
+         {{12, 45, 20}, {9, 80, 20}, {15, 30, 20}},
+         progress(true, 9, 15, 30, 80, 3)},
+        {"a clear within the first second changes no time",
+         {{12, 45, 20}, {10, 0, 20}},
          progress(true, 10, 12, 45, 45, 2)},
         {"only sub-second clears keep the new-entry times", {{3, 0, 20}}, progress(true, 3, 3, 9999, 0, 1)},
         {"no step limit records zero steps", {{0, 12, 0}}, progress(true, 0, 0, 12, 12, 1)},
@@ -206,7 +213,9 @@ TEST(SaveRecords, HouseCatsAreKeyedByTheirNames) {
     EXPECT_EQ(again.ToJson(), text);
     // A cat key may also be given as the flag's number; a missing entry means not yet touched.
     again.FromJson(R"({"progressDict":{"64":{"isEarned":true},"Sandy":{}},"furnitureDict":null})");
-    EXPECT_EQ(again.ToJson(), R"({"progressDict":{"Sandy":{"isEarned":false},"Ember":{"isEarned":true}},"furnitureDict":{}})");
+    EXPECT_EQ(
+        again.ToJson(),
+        R"({"progressDict":{"Sandy":{"isEarned":false},"Ember":{"isEarned":true}},"furnitureDict":{}})");
     for (const char* bad : {R"({"progressDict":{"Tiger":{}}})", R"({"progressDict":{"":{}}})",
                             R"({"furnitureDict":{"Bed":"Placed"}})", R"({"progressDict":{"Nabi":true}})"})
         EXPECT_ANY_THROW(again.FromJson(bad)) << bad;

@@ -15,7 +15,9 @@ Bytes Hex(std::string_view hex) {
     return bytes;
 }
 
-AesEcbCipher::Key KeyOf(const Bytes& bytes) { return *AesEcbCipher::KeyFrom(bytes); }
+AesEcbCipher::Key KeyOf(const Bytes& bytes) {
+    return *AesEcbCipher::KeyFrom(bytes);
+}
 
 } // namespace
 
@@ -32,7 +34,9 @@ TEST(AesEcbCipher, MatchesKnownAnswers) {
         {"fips-197 block plus a full padding block", Hex("000102030405060708090a0b0c0d0e0f"),
          Hex("00112233445566778899aabbccddeeff"),
          Hex("69c4e0d86a7b0430d8cdb78070b4c55a954f64f2e4e86e9eee82d20216684899")},
-        {"empty text is one padding block", Hex("000102030405060708090a0b0c0d0e0f"), {},
+        {"empty text is one padding block",
+         Hex("000102030405060708090a0b0c0d0e0f"),
+         {},
          Hex("954f64f2e4e86e9eee82d20216684899")},
         {"a record under an ASCII key text", Storage::ToBytes("0123456789abcdef"),
          Storage::ToBytes(R"({"hintEnergy":30,"hintDict":{}})"),
@@ -70,7 +74,8 @@ TEST(AesEcbCipher, RejectsCipherTextItCannotUndo) {
 
 TEST(Base64, RoundTripsAndRejectsMalformedText) {
     const std::pair<std::string, std::string> known[] = {
-        {"", ""}, {"f", "Zg=="}, {"fo", "Zm8="}, {"foo", "Zm9v"}, {"foob", "Zm9vYg=="}, {std::string("\xff\xfe\x00", 3), "//4A"}};
+        {"", ""},        {"f", "Zg=="},        {"fo", "Zm8="},
+        {"foo", "Zm9v"}, {"foob", "Zm9vYg=="}, {std::string("\xff\xfe\x00", 3), "//4A"}};
     for (const auto& [plain, text] : known) {
         Bytes bytes(plain.begin(), plain.end());
         EXPECT_EQ(Storage::Base64::Encode(bytes), text);

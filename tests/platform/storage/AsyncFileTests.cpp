@@ -45,7 +45,8 @@ TEST(AsyncFile, BytesMoveAtOnceAndTheCallerResumesInALaterFrame) {
     std::int64_t resumedFrame = 0;
     auto task = WriteThenRead(path, written, read, resumedFrame);
 
-    EXPECT_EQ(Storage::ToText(Storage::Files::Read(path).bytes), "progress") << "written when the call starts";
+    EXPECT_EQ(Storage::ToText(Storage::Files::Read(path).bytes), "progress")
+        << "written when the call starts";
     EXPECT_FALSE(written.has_value()) << "the caller has not resumed inside the call";
     frames.Step();
     ASSERT_TRUE(written.has_value());

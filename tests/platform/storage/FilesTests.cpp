@@ -59,7 +59,8 @@ TEST(Files, FailuresAreReportedWithTheReasonAndKeepTheOldContent) {
     // A read-only folder refuses the temporary file; the old content must survive untouched.
     auto target = dir / "save.dat";
     WriteRaw(target, "old progress");
-    std::filesystem::permissions(dir.Path(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    std::filesystem::permissions(dir.Path(),
+                                 std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
     auto refused = Files::ReplaceAtomically(target, Storage::ToBytes("new progress"));
     std::filesystem::permissions(dir.Path(), std::filesystem::perms::owner_all);
     if (::geteuid() != 0) { // root ignores folder permissions
@@ -102,7 +103,8 @@ TEST(Files, KilledWriterLeavesOldOrNewContent) {
             for (int i = 0;; ++i)
                 Files::ReplaceAtomically(target, Storage::ToBytes(i % 2 ? a : b));
         }
-        std::this_thread::sleep_for(std::chrono::microseconds(std::uniform_int_distribution<int>(200, 20000)(rng)));
+        std::this_thread::sleep_for(
+            std::chrono::microseconds(std::uniform_int_distribution<int>(200, 20000)(rng)));
         ::kill(child, SIGKILL);
         int status = 0;
         ::waitpid(child, &status, 0);

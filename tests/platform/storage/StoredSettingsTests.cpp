@@ -67,7 +67,8 @@ TEST(StoredSettings, MissingKeysAndOtherTypesReadAsTheDefault) {
         float asFloat;
         const char* asText;
     };
-    const Case cases[] = {{"absent", -1, -1.0f, "d"}, {"n", 5, -1.0f, "d"}, {"f", -1, 2.5f, "d"}, {"t", -1, -1.0f, "text"}};
+    const Case cases[] = {
+        {"absent", -1, -1.0f, "d"}, {"n", 5, -1.0f, "d"}, {"f", -1, 2.5f, "d"}, {"t", -1, -1.0f, "text"}};
     for (const auto& c : cases) {
         EXPECT_EQ(s.GetInt(c.key, -1), c.asInt) << c.key;
         EXPECT_EQ(s.GetFloat(c.key, -1.0f), c.asFloat) << c.key;

@@ -8,7 +8,9 @@ namespace Brasko::Module::SaveLoad::Config {
 
 ENGINE_REGISTER(SaveLoadConfig);
 
-const SaveLoadConfig* SaveLoadConfig::Load() { return Engine::Resources::Load<SaveLoadConfig>("Brasko/SaveLoadConfig"); }
+const SaveLoadConfig* SaveLoadConfig::Load() {
+    return Engine::Resources::Load<SaveLoadConfig>("Brasko/SaveLoadConfig");
+}
 
 void SaveLoadConfig::Reflect(Engine::Reflector& r) {
     Engine::Asset::Reflect(r);

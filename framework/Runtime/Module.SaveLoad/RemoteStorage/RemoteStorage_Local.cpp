@@ -11,7 +11,8 @@ std::string RemoteStorage_Local::GetFilePath(const std::string& fileName) const 
     return (Storage::DataFolder::Data() / "SavesDir" / "Local" / fileName).string();
 }
 
-Tasks::Task<Data::RemoteTaskResult> RemoteStorage_Local::WriteAsync(Storage::Bytes bytes, std::string fileName) {
+Tasks::Task<Data::RemoteTaskResult> RemoteStorage_Local::WriteAsync(Storage::Bytes bytes,
+                                                                    std::string fileName) {
     const std::string path = GetFilePath(fileName);
     Storage::FileResult written = co_await Storage::AsyncFile::WriteAsync(path, bytes);
     if (!written.ok)

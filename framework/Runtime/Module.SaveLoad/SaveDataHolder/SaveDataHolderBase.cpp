@@ -23,9 +23,13 @@ struct Unblock {
     }
 };
 
-const std::string& KeyText() { return SaveLoadSingleton::Config()->Secret(); }
+const std::string& KeyText() {
+    return SaveLoadSingleton::Config()->Secret();
+}
 
-bool KeyUsable() { return KeyText().size() >= Storage::AesEcbCipher::KeySize; }
+bool KeyUsable() {
+    return KeyText().size() >= Storage::AesEcbCipher::KeySize;
+}
 
 } // namespace
 
@@ -90,7 +94,8 @@ void SaveDataHolderBase::TakeFileText(const Storage::Bytes& bytes) {
         return;
     }
     try {
-        std::string text = enableEncryption ? Utility::Crypto::DecryptFromBytes(bytes, KeyText()) : Storage::ToText(bytes);
+        std::string text =
+            enableEncryption ? Utility::Crypto::DecryptFromBytes(bytes, KeyText()) : Storage::ToText(bytes);
         SaveData()->FromJson(text);
     } catch (const std::exception& e) {
         StartOverKeepingFile(e.what());
@@ -101,13 +106,14 @@ void SaveDataHolderBase::StartOverKeepingFile(const std::string& reason) {
     const std::string path = FilePath();
     Storage::FileResult aside = Storage::Files::KeepAside(path);
     if (aside.ok) {
-        Engine::Log::Warning("Save file " + path + " (" + fileName + ") cannot be read (" + reason + "); kept as " +
-                             aside.path + " and a new game starts.");
+        Engine::Log::Warning("Save file " + path + " (" + fileName + ") cannot be read (" + reason +
+                             "); kept as " + aside.path + " and a new game starts.");
     } else {
         // Without a copy aside, writing would destroy the only copy: this holder writes nothing this run.
         keepFileUntouched_ = true;
         Engine::Log::Warning("Save file " + path + " (" + fileName + ") cannot be read (" + reason +
-                             ") nor moved aside (" + aside.error + "); it is left as it is and nothing is saved.");
+                             ") nor moved aside (" + aside.error +
+                             "); it is left as it is and nothing is saved.");
     }
     SaveData()->New();
 }
@@ -124,7 +130,8 @@ Tasks::Task<bool> SaveDataHolderBase::WriteAsync() {
         if (keepFileUntouched_)
             throw std::runtime_error("the file on disk could not be read and is kept as it is");
         const std::string text = SaveData()->ToJson();
-        Storage::Bytes bytes = enableEncryption ? Utility::Crypto::EncryptToBytes(text, KeyText()) : Storage::ToBytes(text);
+        Storage::Bytes bytes =
+            enableEncryption ? Utility::Crypto::EncryptToBytes(text, KeyText()) : Storage::ToBytes(text);
         if (_lastWrittenBytes && *_lastWrittenBytes == bytes)
             co_return true;
         auto result = co_await SaveLoadSingleton::RemoteStorage()->WriteAsync(bytes, fileNameHash);

@@ -20,7 +20,8 @@ void LevelProgress::OnLevelClear(const LevelResultStatistic& statistic, int step
     ++playCount;
 }
 
-void LevelProgress::OnLevelClear(const LevelResultStatistic& statistic, const Core::Puzzle::Data::SO_LevelData& level) {
+void LevelProgress::OnLevelClear(const LevelResultStatistic& statistic,
+                                 const Core::Puzzle::Data::SO_LevelData& level) {
     OnLevelClear(statistic, level.stepLimit);
 }
 

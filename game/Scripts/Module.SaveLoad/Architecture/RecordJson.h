@@ -38,14 +38,14 @@ public:
     }
 
     template <typename Int>
-        requires(std::is_integral_v<Int> && !std::is_same_v<Int, bool>)
-    static void Read(const Json& object, const char* key, Int& field) {
+    requires(std::is_integral_v<Int> &&
+             !std::is_same_v<Int, bool>) static void Read(const Json& object, const char* key, Int& field) {
         if (const Json* v = Find(object, key))
             field = IntegerOf<Int>(*v, key);
     }
 
     template <typename Enum>
-        requires std::is_enum_v<Enum>
+    requires std::is_enum_v<Enum>
     static void Read(const Json& object, const char* key, Enum& field) {
         if (const Json* v = Find(object, key))
             field = static_cast<Enum>(IntegerOf<std::underlying_type_t<Enum>>(*v, key));
@@ -73,8 +73,7 @@ public:
         return v;
     }
 
-    template <typename Int>
-    static Int IntegerOf(const Json& v, const std::string& key) {
+    template <typename Int> static Int IntegerOf(const Json& v, const std::string& key) {
         if (v.is_number_unsigned()) {
             auto n = v.get<std::uint64_t>();
             if (n <= static_cast<std::uint64_t>(std::numeric_limits<Int>::max()))

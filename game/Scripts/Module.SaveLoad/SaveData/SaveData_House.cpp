@@ -55,7 +55,8 @@ void SaveData_House::FromJson(std::string_view json) {
         for (const auto& [key, progress] : cats->items()) {
             auto cat = CatKeyFromText(key);
             if (!cat)
-                throw std::runtime_error("save field \"progressDict\" has a key that is no cat: \"" + key + "\"");
+                throw std::runtime_error("save field \"progressDict\" has a key that is no cat: \"" + key +
+                                         "\"");
             read.progressDict[*cat] = Architecture::CatProgress::FromJsonObject(progress);
         }
     if (const auto* furniture = RecordJson::Container(object, "furnitureDict", true))

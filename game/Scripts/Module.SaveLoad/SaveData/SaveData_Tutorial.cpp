@@ -6,7 +6,9 @@ namespace Tovrin::Module::SaveLoad::SaveData {
 
 using Architecture::RecordJson;
 
-void SaveData_Tutorial::New() { disabledTutorials.clear(); }
+void SaveData_Tutorial::New() {
+    disabledTutorials.clear();
+}
 
 void SaveData_Tutorial::FromJson(std::string_view json) {
     const auto object = RecordJson::ParseObject(json);

@@ -2,7 +2,9 @@
 
 namespace Brasko::Module::Prefs::Data::Base {
 
-PrefsVar::~PrefsVar() { Release(); }
+PrefsVar::~PrefsVar() {
+    Release();
+}
 
 void PrefsVar::Start() {
     if (listener_ == 0)

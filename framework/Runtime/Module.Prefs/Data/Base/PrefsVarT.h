@@ -8,8 +8,7 @@
 namespace Brasko::Module::Prefs::Data::Base {
 
 /// A persisted variable of T, with the JSON text form that the boolean kind is stored in.
-template <class T>
-class PrefsVarT : public PrefsVar {
+template <class T> class PrefsVarT : public PrefsVar {
 public:
     explicit PrefsVarT(Shared::Variable<T>& variable) : PrefsVar(variable), Variable(&variable) {}
 
