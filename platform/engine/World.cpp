@@ -51,10 +51,17 @@ World::World() : state_(std::make_unique<State>()) {
 }
 
 World::~World() {
-    for (auto& scene : state_->scenes)
-        Lifecycle::DestroySceneObjects(scene.get());
-    Lifecycle::DestroySceneObjects(state_->kept.get());
-    state_->graveyard.clear();
+    // Hooks may still make objects (even scenes) while the world goes; a few passes catch them.
+    for (int pass = 0; pass < 4; ++pass) {
+        bool any = false;
+        for (Scene* s : LiveScenes()) {
+            any = any || s->RootCount() > 0;
+            Lifecycle::DestroySceneObjects(s);
+        }
+        state_->graveyard.clear();
+        if (!any)
+            break;
+    }
     FrameHooks::RunResetHooks();
     Time::Reset();
     state_->graveyard.clear();

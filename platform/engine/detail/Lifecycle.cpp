@@ -166,16 +166,16 @@ void Lifecycle::DestroyComponent(Component* component) {
 }
 
 void Lifecycle::DestroySceneObjects(Scene* scene) {
-    // Roots in order; each subtree children first.
+    // Roots in order, each subtree children first. Objects that hooks make meanwhile go in a later pass;
+    // whatever still remains after that goes without hooks, so that teardown always ends.
+    for (int pass = 0; pass < 8 && !scene->roots_.empty(); ++pass)
+        for (GameObject* root : scene->GetRootGameObjects())
+            if (root->IsAlive() && root->GetScene() == scene)
+                DestroyObject(root);
     while (!scene->roots_.empty()) {
-        GameObject* root = scene->roots_.front().get();
-        DestroyObject(root);
-        if (!scene->roots_.empty() && scene->roots_.front().get() == root) {
-            // Never loop on a root that could not be removed.
-            auto owned = std::move(scene->roots_.front());
-            scene->roots_.erase(scene->roots_.begin());
-            Bury(std::move(owned));
-        }
+        auto owned = std::move(scene->roots_.back());
+        scene->roots_.pop_back();
+        Bury(std::move(owned));
     }
 }
 

@@ -262,4 +262,23 @@ TEST_F(LifecycleTest, DestroyImmediateDuringAnotherComponentsUpdateSkipsTheDestr
     EXPECT_EQ(Take(), (Lines{"V.Start", "V.OnDisable", "V.OnDestroy"}));
 }
 
+// Makes a new object of its own kind whenever it is destroyed, as careless cleanup code might.
+class Respawner : public Behaviour {
+protected:
+    void OnDestroy() override { GameObject::Create("Again")->AddComponent<Respawner>(); }
+};
+
+TEST(WorldTeardownTest, EndsEvenWhenDestroyHooksKeepMakingObjects) {
+    Ref<GameObject> first;
+    {
+        Testing::HeadlessWorld world;
+        first = GameObject::Create("First");
+        first->AddComponent<Respawner>();
+        Journal().clear();
+        AddRecorder(GameObject::Create("Other"), "O");
+    }
+    EXPECT_FALSE(first);
+    EXPECT_EQ(Journal(), (Lines{"O.Awake", "O.OnEnable", "O.OnDisable", "O.OnDestroy"}));
+}
+
 } // namespace
