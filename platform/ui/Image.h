@@ -26,15 +26,15 @@ public:
     void DrawGraphic(const UiDrawContext& context) override;
     void Reflect(Reflector& r) override;
 
-private:
-    void DrawSliced(const UiDrawContext& context, const Rect& r) const;
-
     const Sprite* sprite = nullptr;
     Type type = Type::Simple;
     FillMethod fillMethod = FillMethod::Horizontal;
     int fillOrigin = 0; // 0: left or bottom; 1: right or top
     float fillAmount = 1.0f;
     bool preserveAspect = false;
+
+private:
+    void DrawSliced(const UiDrawContext& context, const Rect& r) const;
 };
 
 } // namespace Engine::UI
