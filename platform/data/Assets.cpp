@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <map>
+#include <set>
 #include <sstream>
 
 #include "platform/data/ContentError.h"
@@ -25,6 +26,8 @@ struct AssetStore {
     std::map<std::string, std::unique_ptr<Asset>, std::less<>> loaded;
     std::map<std::string, std::unique_ptr<Asset>, std::less<>> added;
     std::map<std::string, Assets::FileLoader> loaders;
+    // Paths whose files are being read; meeting one again means the file contains itself.
+    std::set<std::string, std::less<>> loading;
 };
 
 AssetStore& Store() {
@@ -91,9 +94,25 @@ std::unique_ptr<Asset> CreateAsset(const Json& json, const std::string& label, S
     return std::unique_ptr<Asset>(static_cast<Asset*>(info->create().release()));
 }
 
+// Marks a path as being read for as long as it lives.
+class LoadingMark {
+public:
+    explicit LoadingMark(std::string key) : key_(std::move(key)) {
+        if (!Store().loading.insert(key_).second)
+            throw ContentError(key_ + ".json", "", "", "the file contains itself (a prefab placed inside itself)");
+    }
+    ~LoadingMark() { Store().loading.erase(key_); }
+    LoadingMark(const LoadingMark&) = delete;
+    LoadingMark& operator=(const LoadingMark&) = delete;
+
+private:
+    std::string key_;
+};
+
 Asset* LoadJsonAsset(const std::filesystem::path& file, const std::string& path, std::string_view text) {
     auto& store = Store();
     std::string label = path + ".json";
+    LoadingMark mark(path);
     Json json = ParseJson(text, label);
     SerialContext ctx;
     ctx.file = label;

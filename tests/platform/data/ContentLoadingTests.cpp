@@ -89,6 +89,7 @@ protected:
             write("Levels/Broken.json", R"({"$type": "LevelInfo", "stepLimit": "many"})");
             write("Levels/NotJson.json", "{\"$type\": \"LevelInfo\",\n  \"stepLimit\": 3,,\n}");
             write("Resources/Brasko/SaveLoadConfig.json", R"({"$type": "LevelInfo", "displayName": "config"})");
+            write("Prefabs/Loop.json", R"({"$type": "Prefab", "name": "Loop", "children": [{"prefab": "Prefabs/Loop"}]})");
             write("Prefabs/Pawn.json", R"({"$type": "Prefab", "name": "Pawn", "components": [{"$type": "Mover", "speed": 4}]})");
             return f;
         }();
@@ -138,6 +139,8 @@ TEST_F(ContentTest, BrokenAssetFilesGiveOneErrorLineEach) {
         {"Levels/Broken", "Levels/Broken.json: field \"stepLimit\": expected an integer, got text"},
         {"Levels/NotJson", "Levels/NotJson.json: JSON syntax error: parse error at line 2"},
         {"Levels/Missing", "Levels/Missing.json: asset file not found"},
+        {"Prefabs/Loop", "Prefabs/Loop.json: object \"Loop/GameObject\": field \"prefab\": cannot load prefab "
+                         "\"Prefabs/Loop\": Prefabs/Loop.json: the file contains itself"},
     };
     for (const Case& c : cases) {
         try {
