@@ -7,6 +7,7 @@
 #include "platform/data/Assets.h"
 #include "platform/data/ContentError.h"
 #include "platform/data/Reflector.h"
+#include "platform/data/SceneLoader.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Scene.h"
@@ -225,6 +226,24 @@ TEST_F(ContentTest, EachKindOfBadSceneInputIsOneErrorLineNamingFileObjectAndFiel
         EXPECT_EQ(line.rfind(c.error, 0), 0u) << "input:    " << c.objects << "\nexpected: " << c.error
                                                << "\nactual:   " << line;
     }
+}
+
+TEST_F(ContentTest, ObjectTreesWriteBackToContentJsonThatLoadsTheSame) {
+    const char* objects = R"([{"name": "Board", "active": false, "layer": 3,
+        "transform": {"$type": "Panel", "position": [1, 2, 3]},
+        "components": [{"$type": "Mover", "speed": 7, "enabled": false, "goal": {"ref": "Board/Goal", "component": "Transform"},
+                        "level": {"asset": "Levels/Level_01"}}],
+        "children": [{"name": "Goal"}]}])";
+    Scene* first = world.LoadSceneJson(std::string(R"({"objects": )") + objects + "}", "First");
+    ASSERT_NE(first, nullptr);
+    Json written = SceneLoader::ObjectToJson(*first->GetRootGameObjects()[0]);
+    Scene* second = world.LoadSceneJson(Json{{"objects", Json::array({written})}}.dump(), "Second");
+    ASSERT_NE(second, nullptr) << world.Errors().front() << "\n" << written.dump(2);
+    EXPECT_EQ(SceneLoader::ObjectToJson(*second->GetRootGameObjects()[0]), written);
+    auto* mover = second->GetRootGameObjects()[0]->GetComponent<Mover>();
+    EXPECT_EQ(mover->speed, 7);
+    EXPECT_FALSE(mover->Enabled());
+    EXPECT_EQ(mover->goal->GetGameObject()->Path(), "Board/Goal");
 }
 
 TEST_F(ContentTest, BrokenSceneBuildsNothingAndLoadsNothing) {
