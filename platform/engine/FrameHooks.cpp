@@ -88,6 +88,7 @@ void FrameHooks::RunResetHooks() {
             auto fn = list[i].fn;
             RunGuarded(fn);
         }
+    std::erase_if(list, [](const Hook& h) { return !h.fn; });
 }
 
 } // namespace Engine
