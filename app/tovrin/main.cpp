@@ -11,6 +11,13 @@
 #include "platform/engine/World.h"
 #include "platform/services/GameServices.h"
 #include "platform/render/Display.h"
+#include "platform/audio/AudioSystem.h"
+#include "platform/input/InputScriptPlayer.h"
+#include "platform/input/SdlInputAdapter.h"
+#include "platform/render/WindowEvents.h"
+
+#include <SDL.h>
+#include <memory>
 
 int main(int argc, char** argv) {
     using namespace Tovrin::App;
@@ -43,7 +50,30 @@ int main(int argc, char** argv) {
         return 2;
     Engine::Application::SetHeadless(display->IsHeadless());
 
+    // Sound and input: in a window, the sound device and SDL's keyboard, mouse, touch and controllers;
+    // headless and for screenshots, the silent output on the frame clock.
+    if (!display->IsHeadless())
+        Engine::AudioSystem::UseDevice();
+    std::unique_ptr<Engine::SdlInputAdapter> inputAdapter;
+    Engine::Signal<const SDL_Event&>::Id inputListener = 0;
+    if (!display->IsHeadless()) {
+        inputAdapter = std::make_unique<Engine::SdlInputAdapter>();
+        inputAdapter->SetPointMapper([](int x, int y) { return Engine::WindowEvents::ToScreenPoint(x, y); });
+        inputListener = Engine::WindowEvents::Listeners().Add([a = inputAdapter.get()](const SDL_Event& e) { a->Handle(e); });
+    }
+
     Engine::World world;
+
+    // Scripted input (--script FILE): timed input events played on the frame clock, for end-to-end runs.
+    Engine::InputScriptPlayer scriptPlayer;
+    if (auto scriptFile = Engine::CommandLine::Get("script")) {
+        auto script = Engine::InputScript::Load(*scriptFile, error);
+        if (!script) {
+            std::fprintf(stderr, "tovrin: %s\n", error.c_str());
+            return 2;
+        }
+        scriptPlayer.Play(std::move(*script));
+    }
 
     // The first scene; a broken one ends the program with its error line.
     std::string first = FirstSceneName(options);
@@ -55,6 +85,9 @@ int main(int argc, char** argv) {
         return display->TakeScreenshot(world, 1.0f / 60.0f) ? 0 : 1;
 
     RunFrames(world, options);
+    if (inputListener != 0)
+        Engine::WindowEvents::Listeners().Remove(inputListener);
+    Engine::AudioSystem::Shutdown();
 
     // Start-up: an initializer that could not finish asked to quit with its error; say so, and fail.
     using Brasko::Module::Initialization::ObjectInitializer;
