@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include "platform/engine/Testing/HeadlessWorld.h"
+#include "platform/input/Gamepad.h"
 #include "platform/input/InputSystem.h"
 #include "platform/input/Keyboard.h"
 #include "platform/input/Mouse.h"
@@ -115,4 +116,36 @@ TEST_F(SdlInputAdapterTest, PointMapperConvertsWindowCoordinatesForHighDensitySc
     EXPECT_EQ(InputSystem::PrimaryTouchPosition(), (Vector2{20, 560}));
     Feed(Finger(SDL_FINGERDOWN, 0.5f, 0.5f)); // a second finger does not move the primary touch
     EXPECT_EQ(InputSystem::PrimaryTouchPosition(), (Vector2{20, 560}));
+}
+
+// Hot-plugging with SDL's virtual controller: it appears, its button presses arrive, and it goes away.
+TEST_F(SdlInputAdapterTest, ControllersComeAndGoWhilePlaying) {
+    int index = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, SDL_CONTROLLER_AXIS_MAX,
+                                          SDL_CONTROLLER_BUTTON_MAX, 0);
+    ASSERT_GE(index, 0) << SDL_GetError();
+    auto pump = [&] {
+        SDL_GameControllerUpdate();
+        SDL_Event e;
+        while (SDL_PollEvent(&e))
+            adapter.Handle(e);
+        world.StepFrames(1);
+    };
+    pump();
+    Gamepad* pad = InputSystem::CurrentGamepad();
+    ASSERT_NE(pad, nullptr);
+    EXPECT_EQ(pad->Layout(), "Gamepad");
+
+    SDL_Joystick* joystick = SDL_JoystickFromInstanceID(pad->Id());
+    ASSERT_NE(joystick, nullptr);
+    SDL_JoystickSetVirtualButton(joystick, SDL_CONTROLLER_BUTTON_A, 1);
+    SDL_JoystickSetVirtualAxis(joystick, SDL_CONTROLLER_AXIS_LEFTY, -32768); // SDL's up
+    pump();
+    EXPECT_TRUE(pad->IsPressed(GamepadButton::South));
+    EXPECT_FLOAT_EQ(pad->RawAxis(GamepadAxis::LeftY), 1.0f);
+
+    const int id = pad->Id();
+    SDL_JoystickDetachVirtual(index);
+    pump();
+    EXPECT_EQ(InputSystem::CurrentGamepad(), nullptr);
+    EXPECT_EQ(InputSystem::FindDevice(InputDeviceKind::Gamepad, id), nullptr);
 }
