@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 
 #include "platform/data/Assets.h"
@@ -244,6 +245,52 @@ TEST_F(ContentTest, ObjectTreesWriteBackToContentJsonThatLoadsTheSame) {
     EXPECT_EQ(mover->speed, 7);
     EXPECT_FALSE(mover->Enabled());
     EXPECT_EQ(mover->goal->GetGameObject()->Path(), "Board/Goal");
+}
+
+// Every value of a valid scene, replaced by every kind of JSON value in turn.
+void ForEachMutation(const Json& node, Json& root, Json::json_pointer at,
+                     const std::function<void(const Json&, const std::string&)>& visit) {
+    static const Json kinds[] = {nullptr, true, 3, -1.5, "x", Json::array(), Json::object(), Json::array({1, 2, 3})};
+    for (const Json& kind : kinds) {
+        if (at.empty())
+            break;
+        Json mutated = root;
+        mutated[at] = kind;
+        visit(mutated, at.to_string() + " = " + kind.dump());
+    }
+    if (node.is_object())
+        for (auto it = node.begin(); it != node.end(); ++it)
+            ForEachMutation(it.value(), root, at / it.key(), visit);
+    else if (node.is_array())
+        for (std::size_t i = 0; i < node.size(); ++i)
+            ForEachMutation(node[i], root, at / i, visit);
+}
+
+TEST_F(ContentTest, AnyValueOfTheWrongKindGivesOneErrorLineOrLoadsAndNeverCrashes) {
+    Json scene = Json::parse(R"({"$type": "Scene", "objects": [
+        {"name": "Board", "transform": {"$type": "Panel", "position": [1, 2, 3]}, "children": [{"name": "Goal"}]},
+        {"name": "Cat", "components": [{"$type": "Mover", "speed": 3, "goal": {"ref": "Board/Goal", "component": "Transform"},
+                                        "level": {"asset": "Levels/Level_01"}}]},
+        {"prefab": "Prefabs/Pawn", "name": "Pawn", "overrides": [{"component": "Mover", "fields": {"speed": 2}}]}]})");
+    int loaded = 0;
+    int refused = 0;
+    ForEachMutation(scene, scene, Json::json_pointer(), [&](const Json& mutated, const std::string& what) {
+        world.ClearLog();
+        Scene* s = world.LoadSceneJson(mutated.dump(), "Mutated");
+        auto errors = world.Errors();
+        if (s) {
+            ++loaded;
+            EXPECT_TRUE(errors.empty()) << what;
+        } else {
+            ++refused;
+            EXPECT_EQ(errors.size(), 1u) << what;
+            if (!errors.empty()) {
+                EXPECT_EQ(errors[0].rfind("Mutated.json: ", 0), 0u) << what << ": " << errors[0];
+            }
+        }
+    });
+    EXPECT_GT(refused, 100);
+    EXPECT_GT(loaded, 0);
 }
 
 TEST_F(ContentTest, BrokenSceneBuildsNothingAndLoadsNothing) {
