@@ -3,6 +3,7 @@
 #include <fstream>
 #include <map>
 #include <set>
+#include <vector>
 #include <sstream>
 
 #include "platform/data/ContentError.h"
@@ -28,11 +29,22 @@ struct AssetStore {
     std::map<std::string, Assets::FileLoader> loaders;
     // Paths whose files are being read; meeting one again means the file contains itself.
     std::set<std::string, std::less<>> loading;
+    // Assets replaced under the same path (tests re-adding one) stay alive: assets live for the whole run.
+    std::vector<std::unique_ptr<Asset>> retired;
 };
+
 
 AssetStore& Store() {
     static AssetStore store;
     return store;
+}
+
+void Keep(std::map<std::string, std::unique_ptr<Asset>, std::less<>>& cache, const std::string& key,
+          std::unique_ptr<Asset> asset) {
+    auto& slot = cache[key];
+    if (slot)
+        Store().retired.push_back(std::move(slot));
+    slot = std::move(asset);
 }
 
 std::string Normalize(std::string_view path) {
@@ -129,7 +141,7 @@ Asset* LoadJsonAsset(const std::filesystem::path& file, const std::string& path,
     }
     std::string key = file.empty() ? path : KeyOf(path);
     auto& cache = file.empty() ? store.added : store.loaded;
-    cache[key] = std::move(owned);
+    Keep(cache, key, std::move(owned));
     try {
         if (!dynamic_cast<Prefab*>(asset)) {
             Reflector reader = Reflector::Reading(json, ctx);
@@ -219,7 +231,7 @@ Asset* Assets::Add(std::string path, std::unique_ptr<Asset> asset) {
     raw->SetPath(path);
     if (raw->Name().empty())
         raw->SetName(StemOf(path));
-    Store().added[path] = std::move(asset);
+    Keep(Store().added, path, std::move(asset));
     return raw;
 }
 
