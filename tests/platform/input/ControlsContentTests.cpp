@@ -14,7 +14,8 @@ TEST(ControlsContent, NamesTheFourSchemesAndTakesEveryDeviceKind) {
     std::vector<std::string> names;
     for (auto& s : controls->ControlSchemes())
         names.push_back(s.name);
-    EXPECT_EQ(names, (std::vector<std::string>{"keyboard", "touch", "gamepad", "switch"}));
+    // "touch" comes first: a player input without a default scheme starts with it, as the phone build does.
+    EXPECT_EQ(names, (std::vector<std::string>{"touch", "keyboard", "gamepad", "switch"}));
     struct Case {
         InputDeviceKind kind;
         std::string layout;
