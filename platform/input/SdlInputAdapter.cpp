@@ -6,6 +6,8 @@
 
 #include "platform/engine/Log.h"
 #include "platform/input/InputSystem.h"
+#include "platform/input/Keyboard.h"
+#include "platform/input/Mouse.h"
 
 namespace Engine {
 
@@ -175,8 +177,30 @@ bool SdlInputAdapter::HandleController(const SDL_Event& e) {
     }
 }
 
+// A window that loses focus never hears the releases of what was held; release it all, so no key or
+// button stays down until it is pressed again.
+void SdlInputAdapter::ReleaseEverything() {
+    if (Keyboard* keyboard = InputSystem::CurrentKeyboard())
+        for (int k = 1; k < static_cast<int>(Key::Count); ++k)
+            if (keyboard->IsPressed(static_cast<Key>(k)))
+                InputSystem::QueueEvent(InputEvent::KeyUp(static_cast<Key>(k)));
+    if (Mouse* mouse = InputSystem::CurrentMouse())
+        for (auto b : {InputEvent::MouseButton::Left, InputEvent::MouseButton::Right, InputEvent::MouseButton::Middle})
+            if (mouse->IsPressed(b))
+                InputSystem::QueueEvent(InputEvent::MouseButtonUp(b, mouse->Position()));
+    if (mouseAsTouch_) {
+        mouseAsTouch_ = false;
+        Vector2 at = InputSystem::CurrentMouse() ? InputSystem::CurrentMouse()->Position() : Vector2{};
+        InputSystem::QueueEvent(InputEvent::TouchUp(kMouseFinger, at));
+    }
+}
+
 bool SdlInputAdapter::Handle(const SDL_Event& e) {
     switch (e.type) {
+    case SDL_WINDOWEVENT:
+        if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST)
+            ReleaseEverything();
+        return false;
     case SDL_KEYDOWN:
     case SDL_KEYUP:
         if (auto key = KeyOf(e.key.keysym.scancode))

@@ -37,6 +37,7 @@ private:
     bool HandleController(const SDL_Event& event);
     void OpenController(int joystickIndex);
     void CloseController(int instanceId);
+    void ReleaseEverything();
     Vector2 ToScreen(int x, int y) const;
     Vector2 TouchToScreen(const SDL_Event& event) const;
 

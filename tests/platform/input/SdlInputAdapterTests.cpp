@@ -102,6 +102,18 @@ TEST_F(SdlInputAdapterTest, KeysMapByPosition) {
     }
 }
 
+TEST_F(SdlInputAdapterTest, LosingFocusReleasesHeldKeysAndTheMouseTouch) {
+    Feed(KeyEvent(SDL_KEYDOWN, SDL_SCANCODE_RIGHT));
+    Feed(MouseButton(SDL_MOUSEBUTTONDOWN, 10, 20));
+    SDL_Event focus{};
+    focus.type = SDL_WINDOWEVENT;
+    focus.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
+    Feed(focus);
+    EXPECT_FALSE(InputSystem::KeyHeld(Key::RightArrow));
+    EXPECT_FALSE(InputSystem::CurrentMouse()->IsPressed(InputEvent::MouseButton::Left));
+    EXPECT_FALSE(InputSystem::CurrentTouchscreen()->PrimaryTouchPressed());
+}
+
 TEST(SdlInputAdapterLayout, HandheldConsoleControllersGetTheirOwnLayout) {
     EXPECT_STREQ(SdlInputAdapter::LayoutForControllerType(SDL_CONTROLLER_TYPE_NINTENDO_SWITCH_PRO), "SwitchGamepad");
     EXPECT_STREQ(SdlInputAdapter::LayoutForControllerType(SDL_CONTROLLER_TYPE_NINTENDO_SWITCH_JOYCON_PAIR), "SwitchGamepad");
