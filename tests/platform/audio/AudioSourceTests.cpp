@@ -9,6 +9,7 @@
 #include "platform/audio/AudioSystem.h"
 #include "platform/audio/SilentAudioOutput.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Scene.h"
 #include "platform/engine/Testing/HeadlessWorld.h"
 
 using Engine::AudioSource;
@@ -165,4 +166,20 @@ TEST(AudioSystemTest, DeviceOutputOpensAndGivesWayToTheSilentOne) {
     AudioSystem::UseSilent();
     EXPECT_STREQ(AudioSystem::OutputName(), "silent");
     ASSERT_NE(AudioSystem::Silent(), nullptr);
+}
+
+TEST(AudioSourceScene, SourceFromSceneDataPlaysItsClipOnAwake) {
+    Engine::Testing::HeadlessWorld world;
+    auto* scene = world.LoadSceneJson(R"({"objects": [{"name": "Speaker", "components": [
+        {"$type": "AudioSource", "clip": {"asset": "Sounds/ButtonClick"}, "playOnAwake": true, "volume": 0.5,
+         "priority": 64, "spatialBlend": 0, "rolloffMode": 1, "minDistance": 0, "maxDistance": 1}]}]})",
+                                      "Speaker");
+    ASSERT_NE(scene, nullptr) << world.Errors().front();
+    auto* source = scene->GetRootGameObjects()[0]->GetComponent<AudioSource>();
+    ASSERT_NE(source->Clip(), nullptr);
+    EXPECT_TRUE(source->IsPlaying());
+    EXPECT_EQ(source->Priority(), 64);
+    EXPECT_EQ(source->rolloffMode, Engine::AudioRolloffMode::Linear);
+    world.StepSeconds(source->ClipLength() + 0.05);
+    EXPECT_FALSE(source->IsPlaying());
 }
