@@ -40,9 +40,16 @@ TEST(FirstScene, StartsThroughTheInitializerIntoTheTargetScene) {
     }
     EXPECT_EQ(files.size(), 4u) << "one file per holder";
 
-    world.StepFrames(10);
-    EXPECT_EQ(initializer->IsAlive() ? initializer->InitState() : ObjectInitializer::State::Success,
-              ObjectInitializer::State::Success);
+    // The initializer goes with its scene; its state is read while it lives.
+    Engine::Ref<ObjectInitializer> live(initializer);
+    auto state = ObjectInitializer::State::None;
+    for (int frame = 0; frame < 10; ++frame) {
+        if (live)
+            state = live->InitState();
+        world.StepFrames(1);
+    }
+    EXPECT_EQ(state, ObjectInitializer::State::Success);
+    EXPECT_FALSE(live) << "the first scene was replaced";
     ASSERT_NE(Engine::SceneManager::ActiveScene(), nullptr);
     EXPECT_EQ(Engine::SceneManager::ActiveScene()->Name(), "InitTarget");
     EXPECT_TRUE(SaveLoadSingleton::TryGetInstance(saves)) << "kept across the load";

@@ -90,8 +90,19 @@ public:
         init->targetScene = "Target";
         init->loadScnAfterInit = loadScene;
         go->SetActive(true);
+        live = Engine::Ref<ObjectInitializer>(init);
+        seen = init->InitState();
         return init;
     }
+    /// Steps frames, noting the initializer's state while it lives (it goes with its scene).
+    void Step(int frames) {
+        for (int i = 0; i < frames; ++i) {
+            world.StepFrames(1);
+            if (live)
+                seen = live->InitState();
+        }
+    }
+    ObjectInitializer::State Seen() const { return seen; }
     bool InTarget() const {
         auto* s = Engine::SceneManager::ActiveScene();
         return s != nullptr && s->Name() == "Target";
@@ -105,6 +116,8 @@ public:
 
     Engine::Testing::HeadlessWorld world;
     std::vector<std::pair<Engine::GameObject*, bool>> pending;
+    Engine::Ref<ObjectInitializer> live;
+    ObjectInitializer::State seen = ObjectInitializer::State::None;
 };
 
 } // namespace
@@ -116,7 +129,7 @@ TEST(ObjectInitializer, WithoutAsyncStepsEverythingRunsInsideTheWake) {
     auto* init = rig.Start();
     EXPECT_EQ(init->InitState(), ObjectInitializer::State::Success);
     EXPECT_EQ(Calls(), (std::vector<std::string>{"init:sync", "late:late"}));
-    rig.world.StepFrames(1);
+    rig.Step(1);
     EXPECT_TRUE(rig.InTarget());
 }
 
@@ -150,16 +163,17 @@ TEST(ObjectInitializer, AsyncOutcomesDecideTheStateAndWhatRunsAfter) {
         EXPECT_EQ(init->InitState(), ObjectInitializer::State::None)
             << c.name << ": not recorded before the wait";
         EXPECT_EQ(Rig::Count("async:A") + Rig::Count("async:B"), 2) << c.name << ": both started in the wake";
-        rig.world.StepFrames(6);
+        rig.Step(6);
 
-        EXPECT_EQ(init->InitState(), c.state) << c.name;
+        EXPECT_EQ(rig.Seen(), c.state) << c.name;
         EXPECT_EQ(Rig::Count("late:late"), c.lateAndLoad ? 1 : 0) << c.name;
         EXPECT_EQ(rig.InTarget(), c.lateAndLoad) << c.name;
         EXPECT_EQ(Rig::StartupError(), c.error) << c.name;
         EXPECT_EQ(Engine::Application::QuitRequested(), !c.lateAndLoad) << c.name;
-        if (!c.lateAndLoad)
+        if (!c.lateAndLoad) {
             EXPECT_TRUE(rig.world.Logged(Engine::LogLevel::Error, std::string("Start-up failed: ") + c.error))
                 << c.name;
+        }
     }
 }
 
@@ -181,9 +195,9 @@ TEST(ObjectInitializer, LateInitsRunHighestPriorityFirstAndAFailureStopsTheRest)
     first->priority = 100;
     first->throws = true;
     rig.Add<LateInit>("Second");
-    auto* init = rig.Start();
-    rig.world.StepFrames(2);
-    EXPECT_EQ(init->InitState(), ObjectInitializer::State::Success) << "the recorded state stays";
+    rig.Start();
+    rig.Step(2);
+    EXPECT_EQ(rig.Seen(), ObjectInitializer::State::Success) << "the recorded state stays";
     EXPECT_EQ(Calls(), (std::vector<std::string>{"late:first"}));
     EXPECT_FALSE(rig.InTarget());
     EXPECT_EQ(Rig::StartupError(), "late failure first");
@@ -201,7 +215,7 @@ TEST(ObjectInitializer, InactiveObjectsAreLeftOutAndEachBehaviourIsAVisit) {
     go->AddComponent<AsyncInit>()->label = "crowded";
     go->AddComponent<LateInit>()->label = "crowded";
     rig.Start();
-    rig.world.StepFrames(2);
+    rig.Step(2);
 
     EXPECT_EQ(Rig::Count("init:hidden") + Rig::Count("late:hidden-late"), 0);
     EXPECT_EQ(Rig::Count("init:crowded"), 3);
@@ -212,9 +226,9 @@ TEST(ObjectInitializer, InactiveObjectsAreLeftOutAndEachBehaviourIsAVisit) {
 TEST(ObjectInitializer, WithoutTheSceneLoadTheFirstSceneStays) {
     Rig rig;
     rig.Add<Plain>("Other");
-    auto* init = rig.Start(false);
-    rig.world.StepFrames(3);
-    EXPECT_EQ(init->InitState(), ObjectInitializer::State::Success);
+    rig.Start(false);
+    rig.Step(3);
+    EXPECT_EQ(rig.Seen(), ObjectInitializer::State::Success);
     EXPECT_FALSE(rig.InTarget());
     EXPECT_FALSE(Engine::Application::QuitRequested());
 }
