@@ -2,10 +2,10 @@
 #include <string>
 #include <vector>
 
-#include "LevelTool.h"
+#include "game/Scripts/Core.Puzzle/LevelEditor/LevelTool.h"
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
-    Tovrin::Tools::LevelTool tool(std::cout, std::cerr);
+    Tovrin::Core::Puzzle::LevelEditor::LevelTool tool(std::cout, std::cerr);
     return tool.Run(args);
 }

@@ -1,5 +1,7 @@
 #include "game/Scripts/Core.Puzzle/Entity/Data/MapData.h"
 
+#include <algorithm>
+
 #include "game/Scripts/Core.Puzzle/Entity/Logic/SO_EntityLogicCore.h"
 #include "game/Scripts/Core.Puzzle/Entity/Logic/SO_EntityLogicHandler.h"
 
@@ -10,6 +12,8 @@ MapData::MapData(std::vector<EntityData> floors, std::vector<EntityData> actors)
 
 MapData::MapData(const MapData& other) { CopyFrom(other); }
 
+MapData::~MapData() = default;
+
 MapData& MapData::operator=(const MapData& other) {
     if (this != &other)
         CopyFrom(other);
@@ -19,7 +23,7 @@ MapData& MapData::operator=(const MapData& other) {
 void MapData::CopyFrom(const MapData& other) {
     // The copy starts afresh (hash code -1) and numbers by position, so ids depend on nothing else.
     hashCode_ = -1;
-    index_.valid = false;
+    DropCellIndex();
     floors_ = other.floors_;
     actors_ = other.actors_;
     int counter = 0;
@@ -50,15 +54,6 @@ std::vector<EntityData*> MapData::GetEnabledActorsOnCoord(Engine::Vector2Int coo
 }
 
 const EntityData* MapData::FindFloor(Engine::Vector2Int coord) const {
-    if (index_.valid && PuzzleConfig::IsInsideMap(coord)) {
-        const int cell = CellOf(coord);
-        for (int i = index_.floorStart[cell]; i < index_.floorStart[cell + 1]; ++i) {
-            const EntityData& floor = floors_[index_.floorOrder[i]];
-            if (floor.IsEnabled())
-                return &floor;
-        }
-        return nullptr;
-    }
     for (const EntityData& floor : floors_) {
         if (floor.coord == coord && floor.IsEnabled())
             return &floor;
@@ -112,37 +107,31 @@ bool MapData::IsGameClear(const Logic::SO_EntityLogicHandler& handler) const {
     return player.first != nullptr && goal.first != nullptr && player.first->coord == goal.first->coord;
 }
 
-void MapData::IndexList(const std::vector<EntityData>& list, std::array<std::uint16_t, kCellCount + 1>& start,
-                        std::vector<std::uint16_t>& order) {
-    // A counting sort by cell keeps each cell's entities in list order; entities outside the board are
-    // left out, and queries outside the board scan the lists instead.
-    std::array<std::uint16_t, kCellCount + 1> count{};
-    for (const EntityData& e : list) {
-        if (PuzzleConfig::IsInsideMap(e.coord))
-            ++count[CellOf(e.coord) + 1];
-    }
-    start[0] = 0;
-    for (int c = 0; c < kCellCount; ++c)
-        start[c + 1] = static_cast<std::uint16_t>(start[c] + count[c + 1]);
-    order.resize(start[kCellCount]);
-    std::array<std::uint16_t, kCellCount> next{};
-    for (int c = 0; c < kCellCount; ++c)
-        next[c] = start[c];
-    for (std::size_t i = 0; i < list.size(); ++i) {
-        if (PuzzleConfig::IsInsideMap(list[i].coord))
-            order[next[CellOf(list[i].coord)]++] = static_cast<std::uint16_t>(i);
-    }
-}
-
 void MapData::BuildCellIndex() {
-    // Boards larger than the index can count are simply not indexed.
-    if (floors_.size() >= 0xFFFF || actors_.size() >= 0xFFFF) {
-        index_.valid = false;
+    if (actors_.size() < kIndexFrom || actors_.size() >= 0xFFFF) {
+        DropCellIndex();
         return;
     }
-    IndexList(actors_, index_.actorStart, index_.actorOrder);
-    IndexList(floors_, index_.floorStart, index_.floorOrder);
-    index_.valid = true;
+    if (!index_)
+        index_ = std::make_unique<CellIndex>();
+    // A counting sort by cell keeps each cell's actors in list order; actors outside the board are left out,
+    // and queries outside the board scan the list instead.
+    auto& start = index_->start;
+    start.fill(0);
+    for (const EntityData& e : actors_) {
+        if (PuzzleConfig::IsInsideMap(e.coord))
+            ++start[CellOf(e.coord) + 1];
+    }
+    for (int c = 0; c < kCellCount; ++c)
+        start[c + 1] = static_cast<std::uint16_t>(start[c + 1] + start[c]);
+    index_->order.resize(start[kCellCount]);
+    std::array<std::uint16_t, kCellCount> next;
+    std::copy(start.begin(), start.end() - 1, next.begin());
+    for (std::size_t i = 0; i < actors_.size(); ++i) {
+        if (PuzzleConfig::IsInsideMap(actors_[i].coord))
+            index_->order[next[CellOf(actors_[i].coord)]++] = static_cast<std::uint16_t>(i);
+    }
+    index_->valid = true;
 }
 
 } // namespace Tovrin::Core::Puzzle::Entity::Data
@@ -156,7 +145,7 @@ void MapData::Reflect(Engine::Reflector& r) {
     r.Field("floors", floors_);
     r.Field("actors", actors_);
     if (r.IsReading())
-        index_.valid = false;
+        DropCellIndex();
 }
 
 } // namespace Tovrin::Core::Puzzle::Entity::Data

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <utility>
 #include <vector>
@@ -39,6 +40,7 @@ public:
     MapData& operator=(const MapData& other);
     MapData(MapData&&) noexcept = default;
     MapData& operator=(MapData&&) noexcept = default;
+    ~MapData();
 
     int HashCode() const { return hashCode_; }
     void SetHashCode(int value) { hashCode_ = value; }
@@ -74,11 +76,14 @@ public:
     /// The only win test: a player and a goal exist and share a cell.
     bool IsGameClear(const Logic::SO_EntityLogicHandler& handler) const;
 
-    /// Indexes the entities by cell so that cell queries stop scanning whole lists. Valid only while no
-    /// coordinate changes: the rule engine builds it for the post actions (which move nothing) and drops it
-    /// right after. Not copied.
+    /// Indexes the actors by cell so that cell queries stop scanning the whole list (boards with few actors
+    /// are not worth it and stay unindexed). Valid only while no coordinate changes: the rule engine builds
+    /// it for the post actions (which move nothing) and drops it right after. Not copied.
     void BuildCellIndex();
-    void DropCellIndex() { index_.valid = false; }
+    void DropCellIndex() {
+        if (index_)
+            index_->valid = false;
+    }
 
     /// The serialized form inside a level asset: "hashCode", "floors", "actors", each entity in its JSON form.
     void Reflect(Engine::Reflector& r);
@@ -87,31 +92,30 @@ private:
     static constexpr int kCellCount = PuzzleConfig::MapSizeX * PuzzleConfig::MapSizeY;
     static int CellOf(Engine::Vector2Int c) { return c.x * PuzzleConfig::MapSizeY + c.y; }
 
+    static constexpr std::size_t kIndexFrom = 12; // fewer actors than this are scanned instead
+
     struct CellIndex {
         bool valid = false;
-        std::array<std::uint16_t, kCellCount + 1> actorStart{};
-        std::array<std::uint16_t, kCellCount + 1> floorStart{};
-        std::vector<std::uint16_t> actorOrder;
-        std::vector<std::uint16_t> floorOrder;
+        std::array<std::uint16_t, kCellCount + 1> start{};
+        std::vector<std::uint16_t> order;
     };
 
     void CopyFrom(const MapData& other);
-    static void IndexList(const std::vector<EntityData>& list, std::array<std::uint16_t, kCellCount + 1>& start,
-                          std::vector<std::uint16_t>& order);
     const EntityData* FindFloor(Engine::Vector2Int coord) const;
+    bool Indexed() const { return index_ && index_->valid; }
 
     int hashCode_ = -1;
     std::vector<EntityData> floors_;
     std::vector<EntityData> actors_;
-    CellIndex index_;
+    std::unique_ptr<CellIndex> index_;
 };
 
 template <class Fn>
 bool MapData::ForEachEnabledActorOnCoord(Engine::Vector2Int coord, Fn&& fn) {
-    if (index_.valid && PuzzleConfig::IsInsideMap(coord)) {
+    if (Indexed() && PuzzleConfig::IsInsideMap(coord)) {
         const int cell = CellOf(coord);
-        for (int i = index_.actorStart[cell]; i < index_.actorStart[cell + 1]; ++i) {
-            EntityData& actor = actors_[index_.actorOrder[i]];
+        for (int i = index_->start[cell]; i < index_->start[cell + 1]; ++i) {
+            EntityData& actor = actors_[index_->order[i]];
             if (actor.IsEnabled() && !fn(actor))
                 return false;
         }

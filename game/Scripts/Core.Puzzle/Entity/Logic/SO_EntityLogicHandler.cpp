@@ -16,11 +16,6 @@ using Enum::ActionResultType;
 
 namespace {
 
-unsigned SlotOf(int hash) {
-    unsigned h = static_cast<unsigned>(hash) * 0x9E3779B1u;
-    return h >> 26; // 64 slots
-}
-
 // Drops the board's cell index however the post actions end.
 struct CellIndexScope {
     Data::MapData& map;
@@ -43,11 +38,11 @@ void SO_EntityLogicHandler::RebuildIndex() {
     for (const SO_EntityLogicCore* kind : logicList) {
         if (kind == nullptr)
             continue;
-        unsigned s = SlotOf(kind->Hash());
+        unsigned s = static_cast<unsigned>(kind->Hash()) % kSlots;
         while (slots_[s].kind != nullptr && slots_[s].hash != kind->Hash())
             s = (s + 1) % kSlots;
         if (slots_[s].kind == nullptr)
-            slots_[s] = {kind->Hash(), kind};
+            slots_[s] = {kind->Hash(), kind->HasPostAction(), kind};
     }
     indexedData_ = logicList.data();
     indexedSize_ = logicList.size();
@@ -58,19 +53,6 @@ const SO_EntityLogicCore* SO_EntityLogicHandler::FindKindLinear(int hash) const 
     for (const SO_EntityLogicCore* kind : logicList) {
         if (kind != nullptr && kind->Hash() == hash)
             return kind;
-    }
-    return nullptr;
-}
-
-const SO_EntityLogicCore* SO_EntityLogicHandler::FindKind(int hash) const {
-    // The index is trusted only for the list it was built from.
-    if (!indexed_ || indexedData_ != logicList.data() || indexedSize_ != logicList.size())
-        return FindKindLinear(hash);
-    unsigned s = SlotOf(hash);
-    while (slots_[s].kind != nullptr) {
-        if (slots_[s].hash == hash)
-            return slots_[s].kind;
-        s = (s + 1) % kSlots;
     }
     return nullptr;
 }
@@ -96,16 +78,23 @@ std::vector<const SO_EntityLogicCore*> SO_EntityLogicHandler::Actors() const {
 void SO_EntityLogicHandler::RunPostActions(MapData& map) const {
     // Post actions change states and flags but never coordinates, so the cells can be indexed meanwhile.
     CellIndexScope scope(map);
-    for (EntityData& floor : map.MutableFloors()) {
-        const SO_EntityLogicCore* kind = FindKind(floor.logicHash);
-        if (kind != nullptr && kind->HasPostAction())
-            kind->OnPostAction(map, *this, floor);
-    }
-    for (EntityData& actor : map.MutableActors()) {
-        const SO_EntityLogicCore* kind = FindKind(actor.logicHash);
-        if (kind != nullptr && kind->HasPostAction())
-            kind->OnPostAction(map, *this, actor);
-    }
+    const bool fast = indexed_ && indexedData_ == logicList.data() && indexedSize_ == logicList.size();
+    auto visit = [&](EntityData& entity) {
+        // Most entities hit their slot at once and most kinds have no post action, so that path is short.
+        const int hash = entity.logicHash;
+        const Slot& slot = slots_[static_cast<unsigned>(hash) % kSlots];
+        if (fast && slot.kind != nullptr && slot.hash == hash) {
+            if (slot.hasPostAction)
+                slot.kind->OnPostAction(map, *this, entity);
+            return;
+        }
+        if (const SO_EntityLogicCore* kind = FindKind(hash); kind != nullptr && kind->HasPostAction())
+            kind->OnPostAction(map, *this, entity);
+    };
+    for (EntityData& floor : map.MutableFloors())
+        visit(floor);
+    for (EntityData& actor : map.MutableActors())
+        visit(actor);
 }
 
 void SO_EntityLogicHandler::InitializeAction(MapData& map) const { RunPostActions(map); }

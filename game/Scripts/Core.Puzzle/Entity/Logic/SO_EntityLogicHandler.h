@@ -39,20 +39,38 @@ public:
     void Reflect(Engine::Reflector& r) override;
 
 private:
-    const SO_EntityLogicCore* FindKind(int hash) const;
+    // Kinds by hash, first in list order winning; every entity of every turn is looked up here.
+    static constexpr unsigned kSlots = 256;
+    struct Slot {
+        int hash = 0;
+        bool hasPostAction = false;
+        const SO_EntityLogicCore* kind = nullptr;
+    };
+
+    const Slot* FindSlot(int hash) const {
+        // The index is trusted only for the list it was built from.
+        if (!indexed_ || indexedData_ != logicList.data() || indexedSize_ != logicList.size())
+            return nullptr;
+        unsigned s = static_cast<unsigned>(hash) % kSlots;
+        while (slots_[s].kind != nullptr) {
+            if (slots_[s].hash == hash)
+                return &slots_[s];
+            s = (s + 1) % kSlots;
+        }
+        return &empty_;
+    }
+    const SO_EntityLogicCore* FindKind(int hash) const {
+        const Slot* slot = FindSlot(hash);
+        return slot != nullptr ? slot->kind : FindKindLinear(hash);
+    }
     const SO_EntityLogicCore* FindKindLinear(int hash) const;
     void RebuildIndex();
     void RunPostActions(MapData& map) const;
 
     std::vector<const SO_EntityLogicCore*> logicList;
 
-    // Kinds by hash, first in list order winning; every entity of every turn is looked up here.
-    static constexpr int kSlots = 64;
-    struct Slot {
-        int hash = 0;
-        const SO_EntityLogicCore* kind = nullptr;
-    };
     std::array<Slot, kSlots> slots_{};
+    Slot empty_{};
     const void* indexedData_ = nullptr;
     std::size_t indexedSize_ = 0;
     bool indexed_ = false;

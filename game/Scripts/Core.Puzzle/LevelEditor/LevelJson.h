@@ -5,7 +5,7 @@
 
 #include "platform/data/Json.h"
 
-namespace Tovrin::Tools {
+namespace Tovrin::Core::Puzzle::LevelEditor {
 
 /// Level asset files as designers read them: two-space indentation, and each entity, solution or other small
 /// record on one line of its own.
@@ -20,4 +20,4 @@ public:
     static void WriteFile(const std::filesystem::path& file, const Engine::Json& value);
 };
 
-} // namespace Tovrin::Tools
+} // namespace Tovrin::Core::Puzzle::LevelEditor

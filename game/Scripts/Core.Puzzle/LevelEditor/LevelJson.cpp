@@ -1,10 +1,10 @@
-#include "LevelJson.h"
+#include "game/Scripts/Core.Puzzle/LevelEditor/LevelJson.h"
 
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
 
-namespace Tovrin::Tools {
+namespace Tovrin::Core::Puzzle::LevelEditor {
 
 namespace {
 
@@ -13,7 +13,10 @@ constexpr std::size_t kLineWidth = 110;
 void Write(const Engine::Json& v, int indent, std::string& out) {
     const std::string compact = v.dump();
     const bool container = v.is_object() || v.is_array();
-    if (!container || v.empty() || compact.size() + static_cast<std::size_t>(indent) <= kLineWidth) {
+    bool flat = v.is_array(); // a list of plain values (a move list) stays on one line however long
+    for (const auto& item : v)
+        flat = flat && !item.is_structured();
+    if (!container || v.empty() || flat || compact.size() + static_cast<std::size_t>(indent) <= kLineWidth) {
         out += compact;
         return;
     }
@@ -65,4 +68,4 @@ void LevelJson::WriteFile(const std::filesystem::path& file, const Engine::Json&
     std::filesystem::rename(temp, file);
 }
 
-} // namespace Tovrin::Tools
+} // namespace Tovrin::Core::Puzzle::LevelEditor

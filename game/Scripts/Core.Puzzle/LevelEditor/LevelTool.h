@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <iosfwd>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -11,11 +12,11 @@
 namespace Tovrin::Core::Puzzle::Data {
 class SO_LevelData;
 }
-namespace Tovrin::Core::Puzzle::Entity::Logic {
+namespace Tovrin::Entity::Logic {
 class SO_EntityLogicHandler;
 }
 
-namespace Tovrin::Tools {
+namespace Tovrin::Core::Puzzle::LevelEditor {
 
 /// The designers' level tool: validates, solves, plays and draws level assets and text boards with the
 /// game's own rules and the shipped rule handler. Exit codes: 0 done, 1 problems found (validate) or no
@@ -29,7 +30,7 @@ public:
 
 private:
     struct LoadedLevel {
-        const Core::Puzzle::Data::SO_LevelData* asset = nullptr;
+        const Data::SO_LevelData* asset = nullptr;
         std::filesystem::path file; // the asset file, for messages and --write
     };
 
@@ -39,18 +40,19 @@ private:
     int Show(const std::vector<std::string>& args);
     int Create(const std::vector<std::string>& args);
 
-    const Core::Puzzle::Entity::Logic::SO_EntityLogicHandler& Handler();
+    const Entity::Logic::SO_EntityLogicHandler& Handler();
     LoadedLevel LoadLevel(const std::string& arg);
-    Core::Puzzle::Entity::Data::MapData LoadBoardFile(const std::string& file);
+    Entity::Data::MapData LoadBoardFile(const std::string& file);
     /// The board a command works on: `--board FILE` or a level argument.
-    std::optional<Core::Puzzle::Entity::Data::MapData> BoardArgument(const std::vector<std::string>& args,
+    std::optional<Entity::Data::MapData> BoardArgument(const std::vector<std::string>& args,
                                                                      std::size_t first);
-    std::vector<std::string> CheckLevel(const Core::Puzzle::Data::SO_LevelData& level);
     static std::string Display(const std::filesystem::path& file);
 
     std::ostream& out_;
     std::ostream& err_;
-    const Core::Puzzle::Entity::Logic::SO_EntityLogicHandler* handler_ = nullptr;
+    const Entity::Logic::SO_EntityLogicHandler* handler_ = nullptr;
+    // Level files from outside the content folder, read once per run (reading again would replace them).
+    std::map<std::filesystem::path, const Data::SO_LevelData*> external_;
 };
 
-} // namespace Tovrin::Tools
+} // namespace Tovrin::Core::Puzzle::LevelEditor

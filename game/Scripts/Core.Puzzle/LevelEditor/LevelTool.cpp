@@ -1,4 +1,4 @@
-#include "LevelTool.h"
+#include "game/Scripts/Core.Puzzle/LevelEditor/LevelTool.h"
 
 #include <chrono>
 #include <fstream>
@@ -6,7 +6,7 @@
 #include <set>
 #include <sstream>
 
-#include "LevelJson.h"
+#include "game/Scripts/Core.Puzzle/LevelEditor/LevelJson.h"
 #include "framework/Runtime/Data/Direction.h"
 #include "game/Scripts/Core.Puzzle/Data/SO_LevelData.h"
 #include "game/Scripts/Core.Puzzle/Data/SO_LevelTable.h"
@@ -15,20 +15,20 @@
 #include "game/Scripts/Core.Puzzle/Entity/Logic/SO_EntityLogicHandler.h"
 #include "game/Scripts/Core.Puzzle/Entity/Utility/BoardText.h"
 #include "game/Scripts/Core.Puzzle/LevelEditor/LevelSolver.h"
+#include "game/Scripts/Core.Puzzle/LevelEditor/LevelValidator.h"
 #include "platform/data/Assets.h"
 #include "platform/data/ContentError.h"
 
-namespace Tovrin::Tools {
+namespace Tovrin::Core::Puzzle::LevelEditor {
 
 using Brasko::Data::Direction;
-using Core::Puzzle::Data::SO_LevelData;
-using Core::Puzzle::Data::SO_LevelTable;
-using Core::Puzzle::Entity::Data::EntityData;
-using Core::Puzzle::Entity::Data::MapData;
-using Core::Puzzle::Entity::Enum::ActionResultType;
-using Core::Puzzle::Entity::Logic::SO_EntityLogicHandler;
-using Core::Puzzle::Entity::Utility::BoardText;
-using Core::Puzzle::LevelEditor::LevelSolver;
+using Data::SO_LevelData;
+using Data::SO_LevelTable;
+using Entity::Data::EntityData;
+using Entity::Data::MapData;
+using Entity::Enum::ActionResultType;
+using Entity::Logic::SO_EntityLogicHandler;
+using Entity::Utility::BoardText;
 
 namespace {
 
@@ -197,6 +197,8 @@ LevelTool::LoadedLevel LevelTool::LoadLevel(const std::string& arg) {
         loaded.file = file;
         if (!rel.empty() && *rel.begin() != "..") {
             loaded.asset = Engine::Assets::Load<SO_LevelData>(Engine::Assets::ContentPathOf(file));
+        } else if (auto known = external_.find(file); known != external_.end()) {
+            loaded.asset = known->second;
         } else {
             std::ifstream in(file, std::ios::binary);
             std::stringstream text;
@@ -207,6 +209,7 @@ LevelTool::LoadedLevel LevelTool::LoadLevel(const std::string& arg) {
             loaded.asset = dynamic_cast<const SO_LevelData*>(a);
             if (loaded.asset == nullptr)
                 throw InputError(Display(file) + ": not a level asset (SO_LevelData)");
+            external_[file] = loaded.asset;
         }
         return loaded;
     }
@@ -240,54 +243,6 @@ std::optional<MapData> LevelTool::BoardArgument(const std::vector<std::string>& 
     return MapData(LoadLevel(levels[0]).asset->map);
 }
 
-std::vector<std::string> LevelTool::CheckLevel(const SO_LevelData& level) {
-    std::vector<std::string> problems;
-    const SO_EntityLogicHandler& handler = Handler();
-    MapData map(level.map);
-    for (const auto* list : {&map.Floors(), &map.Actors()}) {
-        for (const EntityData& e : *list) {
-            if (handler.GetLogicOf(&e) == nullptr)
-                problems.push_back("map: entity at (" + std::to_string(e.coord.x) + ", " + std::to_string(e.coord.y) +
-                                   ") has logicHash " + std::to_string(e.logicHash) + ", which no kind has");
-        }
-    }
-    if (map.GetPlayer(handler).first == nullptr)
-        problems.push_back("map: no player");
-    if (map.GetGoal(handler).first == nullptr)
-        problems.push_back("map: no goal");
-    if (level.stepLimit < 0)
-        problems.push_back("stepLimit: " + std::to_string(level.stepLimit) + " is negative");
-    if (level.solutions.empty() || !problems.empty())
-        return problems;
-
-    const auto& solution = level.solutions[0];
-    if (solution.stepCount != static_cast<int>(solution.directions.size()))
-        problems.push_back("solutions[0]: stepCount " + std::to_string(solution.stepCount) + " but " +
-                           std::to_string(solution.directions.size()) + " directions");
-    handler.InitializeAction(map);
-    int turns = 0;
-    for (std::size_t i = 0; i < solution.directions.size(); ++i) {
-        const Direction d = solution.directions[i];
-        if (handler.StartAction(map, d).type == ActionResultType::Failure) {
-            problems.push_back("solutions[0]: move " + std::to_string(i + 1) + " (" + std::string(Brasko::Data::ToString(d)) +
-                               ") fails");
-            return problems;
-        }
-        ++turns;
-        if (map.IsGameClear(handler)) {
-            if (i + 1 < solution.directions.size())
-                problems.push_back("solutions[0]: clears after " + std::to_string(turns) + " of " +
-                                   std::to_string(solution.directions.size()) + " moves");
-            if (level.stepLimit > 0 && turns > level.stepLimit)
-                problems.push_back("solutions[0]: clears in " + std::to_string(turns) + " moves, over stepLimit " +
-                                   std::to_string(level.stepLimit));
-            return problems;
-        }
-    }
-    problems.push_back("solutions[0]: does not clear the level");
-    return problems;
-}
-
 int LevelTool::Validate(const std::vector<std::string>& args) {
     std::vector<std::string> names = Positional(args, 1, {});
     std::vector<LoadedLevel> levels;
@@ -309,7 +264,8 @@ int LevelTool::Validate(const std::vector<std::string>& args) {
                 }
             }
         } catch (const Engine::ContentError& e) {
-            report(e.File().empty() ? std::string(kTablePath) : e.File(), e.what());
+            out_ << e.what() << "\n"; // the error line names its file
+            ++problems;
         }
     }
     for (const std::string& name : names) {
@@ -325,7 +281,7 @@ int LevelTool::Validate(const std::vector<std::string>& args) {
         const std::string where = Display(level.file);
         if (!seen.insert(level.asset->Name()).second)
             report(where, "name \"" + level.asset->Name() + "\" is used by another level");
-        for (const std::string& p : CheckLevel(*level.asset))
+        for (const std::string& p : LevelValidator::Check(*level.asset, Handler()))
             report(where, p);
     }
     err_ << levels.size() << " level(s) checked, " << problems << " problem(s)\n";
@@ -397,7 +353,7 @@ int LevelTool::Play(const std::vector<std::string>& args) {
     for (std::size_t i = 0; i < dirs.size(); ++i) {
         const auto result = handler.StartAction(map, dirs[i]);
         const std::string dir(Brasko::Data::ToString(dirs[i]));
-        const std::string type(Core::Puzzle::Entity::Enum::ToString(result.type));
+        const std::string type(Entity::Enum::ToString(result.type));
         if (json) {
             Engine::Json line = {{"turn", i + 1}, {"dir", dir}, {"type", type}, {"pushed", nullptr},
                                  {"cleared", map.IsGameClear(handler)}};
@@ -465,4 +421,4 @@ int LevelTool::Create(const std::vector<std::string>& args) {
     return 0;
 }
 
-} // namespace Tovrin::Tools
+} // namespace Tovrin::Core::Puzzle::LevelEditor

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace Tovrin::Core::Puzzle::Data {
+class SO_LevelData;
+}
+namespace Tovrin::Core::Puzzle::Entity::Logic {
+class SO_EntityLogicHandler;
+}
+
+namespace Tovrin::Core::Puzzle::LevelEditor {
+
+/// What a level asset must be for the game to play it: every entity of a known kind, a player and a goal,
+/// a step limit of 0 or more, and a first stored solution (when there is one) whose moves all succeed and
+/// clear the level on its last move, within the step limit. Names are checked across levels by the caller.
+class LevelValidator {
+public:
+    LevelValidator() = delete;
+
+    /// One line per problem, naming the field ("map: no goal"); empty when the level is sound.
+    static std::vector<std::string> Check(const Data::SO_LevelData& level,
+                                          const Entity::Logic::SO_EntityLogicHandler& handler);
+};
+
+} // namespace Tovrin::Core::Puzzle::LevelEditor
