@@ -69,7 +69,12 @@ const bool kPassesRegistered = [] {
 
 } // namespace
 
-void Canvas::OnEnable() { Registry().push_back(this); }
+void Canvas::OnEnable() {
+    Registry().push_back(this);
+    // Sized at once, so that components starting this frame already see the screen-sized rectangle.
+    if (IsRootCanvas())
+        UpdateRoot();
+}
 
 void Canvas::OnDisable() { std::erase(Registry(), this); }
 
