@@ -259,3 +259,20 @@ TEST_F(ClearAchievementsTest, ReplaysReportAgainAndNothingIsReportedSignedOut) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(LevelHolderWithoutLevels, NamesTheMissingFieldAndPlaysNothing) {
+    HolderTesting::HolderTestWorld w;
+    auto* h = w.LoneHolder<HolderTesting::SaveDataHolder_Level>();
+    h->data.New();
+    EXPECT_EQ(h->GetCurrLevel(), nullptr);
+    EXPECT_EQ(h->GetMaxLevel(), nullptr);
+    const HolderTesting::SO_LevelData* next = nullptr;
+    EXPECT_FALSE(h->GetNextLevel(next));
+    EXPECT_EQ(next, nullptr);
+    EXPECT_TRUE(w.world.Logged(Engine::LogLevel::Error, "levelTable"));
+    EXPECT_EQ(w.world.Errors().size(), 1u) << "said once";
+}
+
+} // namespace

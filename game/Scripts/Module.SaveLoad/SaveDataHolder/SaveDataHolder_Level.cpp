@@ -8,6 +8,7 @@
 #include "game/Scripts/Module.SaveLoad/SaveDataHolder/SaveDataHolder_House.h"
 #include "platform/data/Reflector.h"
 #include "platform/data/TypeRegistry.h"
+#include "platform/engine/Log.h"
 
 namespace Tovrin::Module::SaveLoad::SaveDataHolder {
 
@@ -49,7 +50,15 @@ std::span<const SaveDataHolder_Level::Level* const> SaveDataHolder_Level::BonusL
 
 const SaveDataHolder_Level::Level* SaveDataHolder_Level::FirstMainLevel() const {
     auto main = MainLevels();
-    return main.empty() ? nullptr : main.front();
+    if (main.empty() || !main.front()) {
+        // Scene data without levels: say which field once, rather than failing somewhere far away.
+        if (!warnedNoLevels_)
+            Engine::Log::Error("SaveDataHolder_Level on \"" + GetGameObject()->Name() +
+                               "\": levelTable is not set or its mainLevels list is empty or starts with none");
+        warnedNoLevels_ = true;
+        return nullptr;
+    }
+    return main.front();
 }
 
 int SaveDataHolder_Level::IndexOfName(const std::optional<std::string>& name) const {

@@ -71,6 +71,8 @@ private:
     int IndexOfName(const std::optional<std::string>& name) const;
     const Level* FindByName(std::span<const Level* const> levels, const std::string& name) const;
     void ReportClearAchievements(const Level* level);
+
+    mutable bool warnedNoLevels_ = false;
 };
 
 } // namespace Tovrin::Module::SaveLoad::SaveDataHolder
