@@ -21,8 +21,13 @@ std::filesystem::path XdgFolder(const char* variable, const char* homeRelative) 
 
 } // namespace
 
+// The engine's own default for the data folder, rule for rule, so that an unmoved folder is recognised.
 std::filesystem::path DataFolder::DefaultData() {
-    return XdgFolder("XDG_DATA_HOME", ".local/share");
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg != nullptr && *xdg != '\0')
+        return std::filesystem::path(xdg) / "tovrin";
+    if (const char* home = std::getenv("HOME"); home != nullptr && *home != '\0')
+        return std::filesystem::path(home) / ".local" / "share" / "tovrin";
+    return std::filesystem::temp_directory_path() / "tovrin";
 }
 
 std::filesystem::path DataFolder::DefaultConfig() {
