@@ -320,9 +320,11 @@ void FromJson(Object& object, const Json& json, const std::string& file) {
     reader.RejectUnknown({"$type", "$name"});
 }
 
-bool InvokeMethod(Object& target, std::string_view method, const Json& args, bool eventArgs) {
+bool InvokeMethod(Object& target, std::string_view method, const Json& args, bool eventArgs,
+                  std::vector<Object*>* pointers) {
     SerialContext ctx;
     ctx.objectPath = target.Name();
+    ctx.pointers = pointers;
     Reflector r = Reflector::Invoking(target, method, args, ctx, false, eventArgs);
     target.Reflect(r);
     return r.MethodFound();

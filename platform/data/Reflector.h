@@ -184,6 +184,27 @@ T* AsReferenced(Object* o) {
 }
 } // namespace detail
 
+/// Whether values of T have a JSON form (so that they can be fields, method arguments and event arguments).
+template <class T>
+constexpr bool IsSerializable() {
+    using namespace detail;
+    using V = std::remove_cvref_t<T>;
+    if constexpr (HasCodec<V> || std::is_arithmetic_v<V> || std::is_enum_v<V> || std::is_same_v<V, std::string> ||
+                  std::is_same_v<V, Vector2> || std::is_same_v<V, Vector3> || std::is_same_v<V, Vector4> ||
+                  std::is_same_v<V, Vector2Int> || std::is_same_v<V, Vector3Int> || std::is_same_v<V, Quaternion> ||
+                  std::is_same_v<V, Color> || std::is_same_v<V, Rect> || IsRef<V>::value ||
+                  std::is_base_of_v<EventBase, V> || Record<V>)
+        return true;
+    else if constexpr (std::is_pointer_v<V>)
+        return std::is_base_of_v<Object, std::remove_cv_t<std::remove_pointer_t<V>>>;
+    else if constexpr (IsVector<V>::value || IsOptional<V>::value || IsStdArray<V>::value)
+        return IsSerializable<typename V::value_type>();
+    else if constexpr (IsDictionary<V>::value)
+        return IsSerializable<typename V::Entry::second_type>();
+    else
+        return false;
+}
+
 /// Reads one value of any supported field kind; fails with a ContentError.
 template <class T>
 void ReadValue(const Json& j, T& v, SerialContext& ctx) {
@@ -288,9 +309,8 @@ void ReadValue(const Json& j, T& v, SerialContext& ctx) {
             ctx.Fail("the referenced object " + j.dump() + " is not a " +
                      TypeRegistry::Demangle(typeid(std::remove_cv_t<Target>).name()));
         v = T(t);
-    } else if constexpr (std::is_pointer_v<T>) {
+    } else if constexpr (std::is_pointer_v<T> && std::is_base_of_v<Asset, std::remove_cv_t<std::remove_pointer_t<T>>>) {
         using Target = std::remove_cv_t<std::remove_pointer_t<T>>;
-        static_assert(std::is_base_of_v<Asset, Target>, "pointer fields hold assets; use Ref<T> for objects");
         Asset* a = ReadAssetRef(j, ctx);
         if (!a) {
             v = nullptr;
@@ -300,6 +320,14 @@ void ReadValue(const Json& j, T& v, SerialContext& ctx) {
         if (!t)
             ctx.Fail("asset \"" + a->Path() + "\" is a " + TypeRegistry::NameOf(*a) + ", not a " +
                      TypeRegistry::Demangle(typeid(Target).name()));
+        v = t;
+    } else if constexpr (std::is_pointer_v<T> && std::is_base_of_v<Object, std::remove_cv_t<std::remove_pointer_t<T>>>) {
+        // Plain object pointers serve method arguments within one call; fields hold objects as Ref<T>.
+        using Target = std::remove_cv_t<std::remove_pointer_t<T>>;
+        Object* o = ReadObjectRef(j, ctx, std::is_same_v<Target, GameObject>);
+        Target* t = AsReferenced<Target>(o);
+        if (o && !t)
+            ctx.Fail("the referenced object " + j.dump() + " is not a " + TypeRegistry::Demangle(typeid(Target).name()));
         v = t;
     } else if constexpr (std::is_base_of_v<EventBase, T>) {
         ReadEvent(j, v, ctx);
@@ -361,7 +389,7 @@ Json WriteValue(const T& v, SerialContext& ctx) {
         return o;
     } else if constexpr (IsRef<T>::value) {
         return WriteObjectRef(dynamic_cast<const Object*>(v.Get()), ctx);
-    } else if constexpr (std::is_pointer_v<T>) {
+    } else if constexpr (std::is_pointer_v<T> && std::is_base_of_v<Object, std::remove_cv_t<std::remove_pointer_t<T>>>) {
         return WriteObjectRef(v, ctx);
     } else if constexpr (std::is_base_of_v<EventBase, T>) {
         return WriteEvent(v, ctx);
@@ -433,7 +461,9 @@ void RecordFromJson(T& record, const Json& json, const std::string& file = {}) {
 }
 
 /// Calls a bindable method by name; false when the target has none of that name. Argument errors throw.
-bool InvokeMethod(Object& target, std::string_view method, const Json& args, bool eventArgs = false);
+/// With eventArgs, `args` are an event's own arguments; `pointers` resolves the objects among them.
+bool InvokeMethod(Object& target, std::string_view method, const Json& args, bool eventArgs = false,
+                  std::vector<Object*>* pointers = nullptr);
 /// Whether the target (or, for a game object, one of its components) declares the method.
 Object* FindMethodHolder(Object& target, std::string_view method);
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
 #include "platform/data/Reflector.h"
 #include "platform/engine/EventBase.h"
@@ -24,12 +25,17 @@ public:
 
     void Invoke(Args... args) const {
         if (PersistentCount() > 0) {
+            // Content listeners without literal arguments get the event's own; objects travel as pointers.
             Json packed = Json::array();
-            if (NeedsEventArgs()) {
-                SerialContext ctx;
-                (packed.push_back(WriteValue(args, ctx)), ...);
+            std::vector<Object*> pointers;
+            if constexpr ((IsSerializable<Args>() && ...)) {
+                if (NeedsEventArgs()) {
+                    SerialContext ctx;
+                    ctx.pointers = &pointers;
+                    (packed.push_back(WriteValue(args, ctx)), ...);
+                }
             }
-            InvokePersistent(packed);
+            InvokePersistent(packed, &pointers);
         }
         runtime_.Raise(args...);
     }

@@ -5,7 +5,7 @@
 
 namespace Engine {
 
-void EventBase::InvokePersistent(const Json& eventArgs) const {
+void EventBase::InvokePersistent(const Json& eventArgs, std::vector<Object*>* pointers) const {
     // Copied: a listener may change this list.
     auto calls = persistent_;
     for (const auto& call : calls) {
@@ -13,7 +13,8 @@ void EventBase::InvokePersistent(const Json& eventArgs) const {
         if (!target)
             continue;
         try {
-            if (!InvokeMethod(target[0], call.method, call.hasArgs ? call.args : eventArgs, !call.hasArgs))
+            if (!InvokeMethod(*target, call.method, call.hasArgs ? call.args : eventArgs, !call.hasArgs,
+                              call.hasArgs ? nullptr : pointers))
                 Log::Error("callback: \"" + call.method + "\" not found on " + target->Name());
         } catch (const std::exception& e) {
             Log::Exception(e);

@@ -28,7 +28,7 @@ public:
 protected:
     /// Calls each persistent listener whose target lives; `eventArgs` go to those without literal args.
     /// A listener's exception is logged and the others still run.
-    void InvokePersistent(const Json& eventArgs) const;
+    void InvokePersistent(const Json& eventArgs, std::vector<Object*>* pointers = nullptr) const;
     bool NeedsEventArgs() const;
 
 private:

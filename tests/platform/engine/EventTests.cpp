@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -129,6 +130,47 @@ TEST_F(EventTest, BindSkipsTheCallOnceTheComponentIsGone) {
     hello();
     EXPECT_EQ(twice(3), 0);
     EXPECT_EQ(Calls(), (std::vector<std::string>{"B.Hello"}));
+}
+
+// Listens with a method that takes an object.
+class Picker : public Behaviour {
+public:
+    Event<GameObject*> onPick;
+    GameObject* picked = nullptr;
+    void Pick(GameObject* go) { picked = go; }
+    void Reflect(Reflector& r) override {
+        Behaviour::Reflect(r);
+        r.Field("onPick", onPick);
+        r.Method("Pick", &Picker::Pick);
+    }
+};
+ENGINE_REGISTER(Picker);
+
+TEST(EventObjectArgumentTest, ObjectsPassThroughContentListenersAndLiteralReferencesResolveAtLoad) {
+    Testing::HeadlessWorld world;
+    Scene* scene = world.LoadSceneJson(R"({"objects": [
+        {"name": "P", "components": [{"$type": "Picker", "onPick": [{"target": {"ref": "P"}, "method": "Pick"}]}]},
+        {"name": "Q"}]})",
+                                       "Pick");
+    ASSERT_NE(scene, nullptr) << world.Errors().front();
+    auto* picker = scene->GetRootGameObjects()[0]->GetComponent<Picker>();
+    GameObject* q = scene->GetRootGameObjects()[1];
+    picker->onPick.Invoke(q);
+    EXPECT_EQ(picker->picked, q);
+    EXPECT_TRUE(world.Errors().empty()) << world.Errors().front();
+}
+
+// Events of values without a JSON form still work for runtime listeners.
+struct Opaque {
+    std::function<int()> source;
+};
+
+TEST(EventObjectArgumentTest, EventsOfValuesWithoutAJsonFormServeRuntimeListeners) {
+    Event<const Opaque&> event;
+    int got = 0;
+    event.AddListener([&](const Opaque& o) { got = o.source(); });
+    event.Invoke(Opaque{[] { return 5; }});
+    EXPECT_EQ(got, 5);
 }
 
 TEST(EventLoadingTest, BadCallbacksAreContentErrorsNamingTheField) {
