@@ -62,6 +62,18 @@ void DrawCamera(Camera& camera, RenderBackend& backend, Vector2Int size) {
     backend.SetClip({});
 }
 
+// Each run (each test world) starts from a plain screen of the backend's size, without the overrides a
+// previous run left (safe area, orientation).
+const bool kResetRegistered = [] {
+    FrameHooks::AddResetHook([] {
+        Screen::SetSafeAreaOverride(std::nullopt);
+        Screen::SetOrientationOverride(std::nullopt);
+        if (S().backend)
+            Screen::SetSize(S().backend->Size());
+    });
+    return true;
+}();
+
 int AddTo(std::vector<PassEntry>& list, PassEntry entry) {
     int id = S().nextPass++;
     entry.id = id;
