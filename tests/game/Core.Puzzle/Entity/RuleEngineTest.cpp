@@ -132,6 +132,13 @@ const TurnCase kChargesAndLocks[] = {
      "D", "P", "2",
      Rows({"# # # # # # # # # #", "# # # # # # # # # #", "# _ # # # # # # # #", "_C _P _L+ # # # # # # #",
            "# _E # # # # # # # #", "# # # # # # # # # #", "# # # # # # # # # #"})},
+    // Enough actors that the post actions look cells up through the board's cell index.
+    {"CrowdedBoardConnectsThroughTheRowAndKeepsLevelsApart",
+     Rows({"_R _R _R _R _R _R # # # #", "# # # # # # # # # #", "# # _P # # # # # # #", "# # _E # # # # # # #",
+           "_C _E _ _E _L # # # # #", "_ he _E he h # # # # #", "# # # # # # # # # #"}),
+     "D", "P", "7",
+     Rows({"_R _R _R _R _R _R # # # #", "# # # # # # # # # #", "# # _ # # # # # # #", "# # _P # # # # # # #",
+           "_C _E+ _E+ _E+ _L+ # # # # #", "_ h+e _E+ h+e h # # # # #", "# # # # # # # # # #"})},
     {"ChargeDoesNotReachExplosivesInHoles", OneRow("_C he he _L _E _L _ _ _ _"), "", "", "",
      OneRow("_C h+e+ h+e+ _L _E _L _ _ _ _")},
 };

@@ -1,0 +1,160 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "game/Scripts/Core.Puzzle/LevelEditor/LevelJson.h"
+#include "game/Scripts/Core.Puzzle/LevelEditor/LevelTool.h"
+
+namespace {
+
+using Tovrin::Core::Puzzle::LevelEditor::LevelJson;
+using Tovrin::Core::Puzzle::LevelEditor::LevelTool;
+
+struct ToolRun {
+    int code;
+    std::string out;
+    std::string err;
+};
+
+ToolRun Tool(std::vector<std::string> args) {
+    std::ostringstream out, err;
+    LevelTool tool(out, err);
+    const int code = tool.Run(args);
+    return {code, out.str(), err.str()};
+}
+
+// A scratch folder for the files a test writes.
+class LevelToolTest : public testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = std::filesystem::temp_directory_path() /
+               ("tovrin-level-test-" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
+        std::filesystem::remove_all(dir_);
+        std::filesystem::create_directories(dir_);
+    }
+    void TearDown() override { std::filesystem::remove_all(dir_); }
+
+    std::string Write(const std::string& name, const std::string& text) {
+        const auto file = dir_ / name;
+        std::ofstream(file) << text;
+        return file.string();
+    }
+    std::string Board(const std::string& name, const std::string& row3) {
+        std::string text;
+        for (int y = 6; y >= 0; --y)
+            text += (y == 3 ? row3 : std::string("# # # # # # # # # #")) + "\n";
+        return Write(name, text);
+    }
+
+    std::filesystem::path dir_;
+};
+
+TEST_F(LevelToolTest, PlayJsonReportsEveryTurnAndTheFinalBoard) {
+    const std::string board = Board("push.txt", "_P _R _ _G # # # # # #");
+    const ToolRun run = Tool({"play", "--board", board, "--moves", "rRlx"});
+    EXPECT_EQ(run.code, 2); // 'x' is no move: nothing is played
+    EXPECT_EQ(run.out, "");
+    EXPECT_NE(run.err.find("'x'"), std::string::npos);
+
+    const ToolRun ok = Tool({"play", "--board", board, "--moves", "rRu", "--json"});
+    ASSERT_EQ(ok.code, 0) << ok.err;
+    const std::string expected =
+        R"({"turn":1,"dir":"Right","type":"Push","pushed":105,"cleared":false})"
+        "\n"
+        R"({"turn":2,"dir":"Right","type":"Push","pushed":105,"cleared":false})"
+        "\n"
+        R"({"turn":3,"dir":"Up","type":"Failure","pushed":null,"cleared":false})"
+        "\n"
+        R"({"board":{"floors":[)"
+        R"({"logicHash":101,"guid":0,"state":0,"coord":{"x":0,"y":3},"isFallen":false,"isConnected":false},)"
+        R"({"logicHash":101,"guid":1,"state":0,"coord":{"x":1,"y":3},"isFallen":false,"isConnected":false},)"
+        R"({"logicHash":101,"guid":2,"state":0,"coord":{"x":2,"y":3},"isFallen":false,"isConnected":false},)"
+        R"({"logicHash":101,"guid":3,"state":0,"coord":{"x":3,"y":3},"isFallen":false,"isConnected":false}],"actors":[)"
+        R"({"logicHash":201,"guid":104,"state":0,"coord":{"x":2,"y":3},"isFallen":false,"isConnected":false},)"
+        R"({"logicHash":203,"guid":105,"state":0,"coord":{"x":3,"y":3},"isFallen":false,"isConnected":false},)"
+        R"({"logicHash":202,"guid":106,"state":0,"coord":{"x":3,"y":3},"isFallen":false,"isConnected":false}]}})"
+        "\n";
+    EXPECT_EQ(ok.out, expected);
+}
+
+TEST_F(LevelToolTest, PlayTextShowsTurnsThenTheBoard) {
+    const std::string board = Board("walk.txt", "_P _ h _ # # # # # #");
+    const ToolRun run = Tool({"play", "--board", board, "--moves", "RR"});
+    ASSERT_EQ(run.code, 0) << run.err;
+    EXPECT_EQ(run.out.substr(0, run.out.find("#")), "1 Right Move -\n2 Right Failure -\n");
+    EXPECT_NE(run.out.find("_ _P h _ # # # # # #\n"), std::string::npos);
+}
+
+TEST_F(LevelToolTest, ShowPrintsABoardBackAsWritten) {
+    const std::string text = "# # # # # # # # # #\n_ _ _ _ _ _ _ _ _ _\n_P iE+ iE+ h+r _B* _ # _C _L+ _G\n"
+                             "_ _ _ _ _ _ _ _ _ _\n# # # # # # # # # #\n# # # # # # # # # #\n# # # # # # # # # #\n";
+    const ToolRun run = Tool({"show", "--board", Write("b.txt", text)});
+    EXPECT_EQ(run.code, 0) << run.err;
+    EXPECT_EQ(run.out, text);
+}
+
+TEST_F(LevelToolTest, MalformedBoardsExitTwoNamingLineAndColumn) {
+    const std::string file = Board("bad.txt", "_P _ _X _ # # # # # #");
+    const ToolRun run = Tool({"show", "--board", file});
+    EXPECT_EQ(run.code, 2);
+    EXPECT_NE(run.err.find(file + ":4:7:"), std::string::npos) << run.err;
+    EXPECT_EQ(Tool({"show", "--board", (dir_ / "missing.txt").string()}).code, 2);
+    EXPECT_EQ(Tool({"frobnicate"}).code, 2);
+}
+
+TEST_F(LevelToolTest, SolveFindsTheShortestRouteAndCountsEndBoards) {
+    const std::string board = Board("solve.txt", "_P _ _ _G # # # # # #");
+    Tool({"create", (dir_ / "corridor.json").string(), "--board", board, "--step-limit", "9"});
+    const ToolRun run = Tool({"solve", (dir_ / "corridor.json").string()});
+    ASSERT_EQ(run.code, 0) << run.err;
+    EXPECT_NE(run.out.find("shortest: 3 moves RRR"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("solutions: 1 distinct end boards, steps 3..3"), std::string::npos) << run.out;
+    EXPECT_EQ(Tool({"solve", (dir_ / "corridor.json").string(), "--max-steps", "2"}).code, 1);
+}
+
+TEST_F(LevelToolTest, SolveWriteStoresSolutionsAndLeavesOtherFieldsAlone) {
+    const std::string board = Board("walk.txt", "_P _ _ _ _ _G # # # #");
+    const std::string level = (dir_ / "walk.json").string();
+    ASSERT_EQ(Tool({"create", level, "--board", board, "--name", "Long walk", "--note", "keep me"}).code, 0);
+    Engine::Json before = LevelJson::ReadFile(level);
+    const ToolRun run = Tool({"solve", level, "--write"});
+    ASSERT_EQ(run.code, 0) << run.err;
+    Engine::Json after = LevelJson::ReadFile(level);
+    EXPECT_EQ(after["solutionStepMin"], 5);
+    EXPECT_EQ(after["solutionCount"], 1);
+    EXPECT_EQ(after["solutions"][0], (Engine::Json{{"stepCount", 5}, {"directions", {1, 1, 1, 1, 1}}}));
+    for (const char* key : {"solutions", "solutionStepMin", "solutionStepMax", "solutionCount"}) {
+        before.erase(key);
+        after.erase(key);
+    }
+    EXPECT_EQ(after, before);
+    EXPECT_EQ(Tool({"validate", level}).code, 0);
+}
+
+TEST_F(LevelToolTest, ValidateReportsEachProblemWithItsFile) {
+    const std::string noGoal = Board("nogoal.txt", "_P _ _ _ # # # # # #");
+    const std::string a = (dir_ / "a.json").string();
+    Tool({"create", a, "--board", noGoal});
+    const std::string goal = Board("goal.txt", "_P _ _G # # # # # # #");
+    const std::string b = (dir_ / "b.json").string();
+    Tool({"create", b, "--board", goal, "--step-limit", "1"});
+    Engine::Json json = LevelJson::ReadFile(b);
+    json["solutions"] = Engine::Json::parse(R"([{"stepCount": 2, "directions": [1, 1]}])");
+    LevelJson::WriteFile(b, json);
+
+    const ToolRun run = Tool({"validate", a, b, b});
+    EXPECT_EQ(run.code, 1);
+    EXPECT_NE(run.out.find("a.json: map: no goal"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("b.json: solutions[0]: clears in 2 moves, over stepLimit 1"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("b.json: name \"b\" is used by another level"), std::string::npos) << run.out;
+}
+
+TEST_F(LevelToolTest, ShippedContentValidates) {
+    const ToolRun run = Tool({"validate"});
+    EXPECT_EQ(run.code, 0) << run.out << run.err;
+    EXPECT_EQ(run.out, "");
+}
+
+} // namespace
