@@ -94,23 +94,31 @@ std::string FirstSceneName(const ProgramOptions& options) {
 }
 
 void RunFrames(Engine::World& world, const ProgramOptions& options) {
-    long limit = -1;
-    if (options.frames)
-        limit = *options.frames;
-    if (options.seconds) {
-        long bySeconds = static_cast<long>(std::ceil(*options.seconds / HeadlessStep - 1e-6));
-        limit = limit < 0 ? bySeconds : std::min(limit, bySeconds);
-    }
-    // Without a window the loop still keeps real time, unless asked to run headless.
-    auto next = std::chrono::steady_clock::now();
-    const auto frame = std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-        std::chrono::duration<double>(HeadlessStep));
-    for (long i = 0; (limit < 0 || i < limit) && !Engine::Application::QuitRequested(); ++i) {
-        world.Step(HeadlessStep);
-        if (!options.headless) {
-            next += frame;
-            std::this_thread::sleep_until(next);
+    if (options.headless) {
+        long limit = options.frames ? *options.frames : -1;
+        if (options.seconds) {
+            long bySeconds = static_cast<long>(std::ceil(*options.seconds / HeadlessStep - 1e-6));
+            limit = limit < 0 ? bySeconds : std::min(limit, bySeconds);
         }
+        for (long i = 0; (limit < 0 || i < limit) && !Engine::Application::QuitRequested(); ++i)
+            world.Step(HeadlessStep);
+        return;
+    }
+    // With a window, frames take the time they really took (a stall counts as at most 0.1 s) and the loop
+    // sleeps to keep the target frame rate.
+    using Clock = std::chrono::steady_clock;
+    auto last = Clock::now();
+    double elapsed = 0.0;
+    for (long i = 0; !Engine::Application::QuitRequested(); ++i) {
+        if ((options.frames && i >= *options.frames) || (options.seconds && elapsed >= *options.seconds))
+            break;
+        int fps = Engine::Application::TargetFrameRate() > 0 ? Engine::Application::TargetFrameRate() : 60;
+        std::this_thread::sleep_until(last + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / fps)));
+        auto now = Clock::now();
+        double delta = std::min(std::chrono::duration<double>(now - last).count(), 0.1);
+        last = now;
+        elapsed += delta;
+        world.Step(static_cast<float>(delta));
     }
 }
 

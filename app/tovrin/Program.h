@@ -26,7 +26,8 @@ std::filesystem::path FindContentFolder(const char* argv0);
 void ConfigureDataFolder();
 /// The scene to start with: --scene, else content/Game.json's "firstScene"; empty (logged) when none.
 std::string FirstSceneName(const ProgramOptions& options);
-/// Runs frames until the frame or time limit, or a quit request. Headless runs use a fixed 1/60 s step.
+/// Runs frames until the frame or time limit, or a quit request. Headless runs use a fixed 1/60 s step as
+/// fast as they can; windowed runs use real frame times at the target frame rate (default 60).
 void RunFrames(Engine::World& world, const ProgramOptions& options);
 
 } // namespace Tovrin::App
