@@ -73,6 +73,11 @@ World* World::Current() { return current; }
 std::int64_t World::FramesStepped() const { return state_->frames; }
 
 void World::Step(float unscaledDelta) {
+    if (state_->stepping) {
+        Log::Error("World.Step: a frame cannot start inside another frame");
+        return;
+    }
+    state_->stepping = true;
     ++state_->frames;
     Time::BeginFrame(unscaledDelta);
     FrameHooks::Run(FramePhase::Input);
@@ -111,6 +116,7 @@ void World::Step(float unscaledDelta) {
     }
     state_->graveyard.clear();
     state_->deadScenes.clear();
+    state_->stepping = false;
 }
 
 void World::RunFixedSteps() {

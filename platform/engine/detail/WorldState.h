@@ -35,6 +35,7 @@ struct World::State {
     std::map<std::string, std::string, std::less<>> sources;
     double fixedAccumulator = 0.0;
     std::int64_t frames = 0;
+    bool stepping = false;
 };
 
 } // namespace Engine
