@@ -301,3 +301,31 @@ TEST(SaveSystem, AKilledGameLeavesACompleteSaveFile) {
     }
     EXPECT_GT(maxCount, 0) << "the children were killed while saving, not before";
 }
+
+TEST(SaveSystem, AFolderWhereTheFileShouldBeIsKeptAsideToo) {
+    Rig rig;
+    auto* holder = rig.AddHolder<CounterHolder>("Level");
+    std::filesystem::create_directories(rig.FileOf("Level") / "inside");
+    EXPECT_TRUE(rig.StartUp());
+    EXPECT_EQ(holder->data.note, "new");
+    ASSERT_EQ(rig.KeptAside().size(), 1u);
+    EXPECT_TRUE(std::filesystem::is_directory(rig.KeptAside()[0] / "inside"));
+    holder->SetDirty();
+    rig.world.StepFrames(2);
+    EXPECT_EQ(rig.DecryptedText("Level"), R"({"count":0,"note":"new"})");
+}
+
+// The operation in flight ends after its holder is gone without touching it.
+TEST(SaveSystem, AHolderDestroyedMidWriteEndsQuietly) {
+    Rig rig;
+    auto* holder = rig.AddHolder<CounterHolder>("Level");
+    rig.StartUp();
+    holder->SetDirty();
+    rig.world.StepFrames(1);
+    ASSERT_TRUE(holder->IsBlocked());
+    Engine::DestroyImmediate(holder->GetGameObject());
+    rig.world.StepFrames(3);
+    EXPECT_TRUE(rig.world.Errors().empty()) << rig.world.Errors().front();
+    EXPECT_EQ(rig.DecryptedText("Level"), R"({"count":0,"note":"new"})")
+        << "the bytes moved when the write started";
+}
