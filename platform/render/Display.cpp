@@ -80,9 +80,10 @@ std::unique_ptr<Display> Display::FromCommandLine(bool headless) {
     display->window_ = window.get();
     WindowBackend* w = window.get();
     Graphics::SetBackend(std::move(window));
-    Screen::SetWindowControl(Screen::WindowControl{[w](bool full) { w->SetFullScreen(full); },
+    Screen::SetWindowControl(Screen::WindowControl{[w](FullScreenMode m) { w->SetFullScreenMode(m); },
                                                    [w](int x, int y) { w->SetWindowSize(x, y); },
-                                                   [w] { return w->DisplayResolutions(); }});
+                                                   [w] { return w->DisplayResolutions(); },
+                                                   [w] { return w->DesktopResolution(); }});
     WindowEvents::Attach(w);
     if (CommandLine::Has("fullscreen"))
         w->SetFullScreen(true);

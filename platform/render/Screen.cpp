@@ -1,5 +1,6 @@
 #include "platform/render/Screen.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace Engine {
@@ -18,33 +19,64 @@ ScreenOrientation Screen::Orientation() {
     return s.size.x >= s.size.y ? ScreenOrientation::LandscapeLeft : ScreenOrientation::Portrait;
 }
 
-void Screen::SetFullScreen(bool fullScreen) {
-    auto& s = State();
-    if (s.window && s.window->setFullScreen)
-        s.window->setFullScreen(fullScreen);
-    else
-        s.fullScreen = fullScreen;
+bool Screen::FullScreen() {
+    FullScreenMode m = State().mode;
+    return m == FullScreenMode::ExclusiveFullScreen || m == FullScreenMode::FullScreenWindow;
 }
 
-void Screen::SetResolution(int width, int height, bool fullScreen) {
+void Screen::SetFullScreen(bool fullScreen) {
+    SetFullScreenMode(fullScreen ? FullScreenMode::FullScreenWindow : FullScreenMode::Windowed);
+}
+
+void Screen::SetFullScreenMode(FullScreenMode mode) {
+    auto& s = State();
+    if (s.window && s.window->setMode)
+        s.window->setMode(mode);
+    else
+        s.mode = mode;
+}
+
+void Screen::SetResolution(int width, int height, FullScreenMode mode) {
     auto& s = State();
     if (s.window && s.window->setSize) {
         s.window->setSize(width, height);
-        SetFullScreen(fullScreen);
+        SetFullScreenMode(mode);
         return;
     }
     s.size = {width, height};
-    s.fullScreen = fullScreen;
+    s.mode = mode;
 }
 
-std::vector<Vector2Int> Screen::Resolutions() {
+void Screen::SetResolution(int width, int height, bool fullScreen) {
+    SetResolution(width, height, fullScreen ? FullScreenMode::FullScreenWindow : FullScreenMode::Windowed);
+}
+
+std::vector<Resolution> Screen::Resolutions() {
     const auto& s = State();
-    if (s.window && s.window->resolutions) {
-        auto list = s.window->resolutions();
-        if (!list.empty())
-            return list;
-    }
-    return {s.size};
+    std::vector<Resolution> list;
+    if (s.resolutions)
+        list = *s.resolutions;
+    else if (s.window && s.window->resolutions)
+        list = s.window->resolutions();
+    if (list.empty())
+        list.push_back({s.size.x, s.size.y, 60});
+    auto smaller = [](const Resolution& a, const Resolution& b) {
+        if (a.width != b.width)
+            return a.width < b.width;
+        if (a.height != b.height)
+            return a.height < b.height;
+        return a.refreshRate < b.refreshRate;
+    };
+    std::sort(list.begin(), list.end(), smaller);
+    list.erase(std::unique(list.begin(), list.end()), list.end());
+    return list;
+}
+
+Resolution Screen::CurrentResolution() {
+    const auto& s = State();
+    if (s.window && s.window->currentResolution)
+        return s.window->currentResolution();
+    return {s.size.x, s.size.y, 60};
 }
 
 void Screen::SetWindowControl(std::optional<WindowControl> control) { State().window = std::move(control); }

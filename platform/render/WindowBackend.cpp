@@ -51,9 +51,34 @@ Vector2Int WindowBackend::Size() const {
 void WindowBackend::EndFrame() { SDL_RenderPresent(Renderer()); }
 
 void WindowBackend::SetFullScreen(bool fullScreen) {
-    SDL_SetWindowFullscreen(window_, fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    SetFullScreenMode(fullScreen ? FullScreenMode::FullScreenWindow : FullScreenMode::Windowed);
+}
+
+void WindowBackend::SetFullScreenMode(FullScreenMode mode) {
+    switch (mode) {
+    case FullScreenMode::ExclusiveFullScreen: {
+        SDL_DisplayMode wanted{}, closest{};
+        SDL_GetWindowSize(window_, &wanted.w, &wanted.h);
+        int display = std::max(SDL_GetWindowDisplayIndex(window_), 0);
+        if (SDL_GetClosestDisplayMode(display, &wanted, &closest))
+            SDL_SetWindowDisplayMode(window_, &closest);
+        SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN);
+        break;
+    }
+    case FullScreenMode::FullScreenWindow: SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP); break;
+    case FullScreenMode::MaximizedWindow:
+        SDL_SetWindowFullscreen(window_, 0);
+        SDL_MaximizeWindow(window_);
+        break;
+    case FullScreenMode::Windowed:
+        SDL_SetWindowFullscreen(window_, 0);
+        SDL_RestoreWindow(window_);
+        break;
+    }
     Screen::SetSize(Size());
-    Screen::SetFullScreenFlag(IsFullScreen());
+    // A full-screen request the display refused leaves the window windowed; say what it really is.
+    bool full = mode == FullScreenMode::ExclusiveFullScreen || mode == FullScreenMode::FullScreenWindow;
+    Screen::SetModeFlag(full && !IsFullScreen() ? FullScreenMode::Windowed : mode);
 }
 
 bool WindowBackend::IsFullScreen() const {
@@ -65,19 +90,31 @@ void WindowBackend::SetWindowSize(int width, int height) {
     Screen::SetSize(Size());
 }
 
-std::vector<Vector2Int> WindowBackend::DisplayResolutions() const {
-    std::vector<Vector2Int> result;
+std::vector<Resolution> WindowBackend::DisplayResolutions() const {
+    std::vector<Resolution> result;
     int display = std::max(SDL_GetWindowDisplayIndex(window_), 0);
     int count = SDL_GetNumDisplayModes(display);
     for (int i = 0; i < count; ++i) {
         SDL_DisplayMode mode{};
         if (SDL_GetDisplayMode(display, i, &mode) == 0)
-            result.push_back({mode.w, mode.h});
+            result.push_back({mode.w, mode.h, mode.refresh_rate > 0 ? mode.refresh_rate : 60});
     }
-    auto smaller = [](Vector2Int a, Vector2Int b) { return a.x != b.x ? a.x < b.x : a.y < b.y; };
+    auto smaller = [](const Resolution& a, const Resolution& b) {
+        if (a.width != b.width)
+            return a.width < b.width;
+        return a.height != b.height ? a.height < b.height : a.refreshRate < b.refreshRate;
+    };
     std::sort(result.begin(), result.end(), smaller);
     result.erase(std::unique(result.begin(), result.end()), result.end());
     return result;
+}
+
+Resolution WindowBackend::DesktopResolution() const {
+    SDL_DisplayMode mode{};
+    int display = std::max(SDL_GetWindowDisplayIndex(window_), 0);
+    if (SDL_GetDesktopDisplayMode(display, &mode) != 0)
+        return {Size().x, Size().y, 60};
+    return {mode.w, mode.h, mode.refresh_rate > 0 ? mode.refresh_rate : 60};
 }
 
 Vector2 WindowBackend::PixelScale() const {

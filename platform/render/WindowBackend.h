@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/render/Screen.h"
 #include "platform/render/SdlBackend.h"
 
 struct SDL_Window;
@@ -23,12 +24,16 @@ public:
     Vector2Int Size() const override;
     void EndFrame() override;
 
-    /// Full screen at the desktop's resolution, or back to a window of the last windowed size.
+    /// Full screen as a desktop-sized window, or back to a window of the last windowed size.
     void SetFullScreen(bool fullScreen);
+    /// Exclusive full screen uses the display mode nearest the window's size.
+    void SetFullScreenMode(FullScreenMode mode);
     bool IsFullScreen() const;
     void SetWindowSize(int width, int height);
-    /// The display's distinct resolutions, smallest first.
-    std::vector<Vector2Int> DisplayResolutions() const;
+    /// The display's modes, smallest first.
+    std::vector<Resolution> DisplayResolutions() const;
+    /// The display's current (desktop) mode.
+    Resolution DesktopResolution() const;
     /// Drawable pixels per window coordinate (above 1 on high-density displays).
     Vector2 PixelScale() const;
     /// Reacts to window events (size changes); true when the event asks the program to quit.

@@ -50,8 +50,11 @@ TEST_F(WindowTest, OpensAtItsSizeAndDrawsFrames) {
 
 TEST_F(WindowTest, ListsResolutionsSmallestFirst) {
     auto list = window->DisplayResolutions();
-    auto smaller = [](Vector2Int a, Vector2Int b) { return a.x != b.x ? a.x < b.x : a.y < b.y; };
+    auto smaller = [](const Resolution& a, const Resolution& b) {
+        return a.width != b.width ? a.width < b.width : a.height < b.height;
+    };
     EXPECT_TRUE(std::is_sorted(list.begin(), list.end(), smaller));
+    EXPECT_GT(window->DesktopResolution().width, 0);
     EXPECT_EQ(std::adjacent_find(list.begin(), list.end()), list.end());
 }
 
