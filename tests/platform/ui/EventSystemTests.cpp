@@ -115,6 +115,30 @@ TEST_F(HitTest, HigherSortingOrderCanvasAndOverlaysAreOnTop) {
     EXPECT_EQ(TopHit({100, 100}), "Low");
 }
 
+TEST_F(HitTest, CameraCanvasIsHitThroughItsCameraAndOverlaysStayOnTop) {
+    auto* camObject = GameObject::Create("Camera");
+    camObject->GetTransform()->SetPosition({10, 0, -10});
+    auto* camera = camObject->AddComponent<Camera>();
+    auto* worldObject = GameObject::Create("Camera Canvas");
+    worldObject->AddComponent<RectTransform>();
+    auto* cameraCanvas = worldObject->AddComponent<Canvas>();
+    cameraCanvas->SetRenderMode(RenderMode::ScreenSpaceCamera);
+    cameraCanvas->SetWorldCamera(camera);
+    cameraCanvas->SetSortingOrder(100);
+    Canvas::UpdateAll();
+    auto* world = GameObject::Create("In World", worldObject);
+    auto* rt = world->AddComponent<RectTransform>();
+    rt->SetSizeDelta({100, 100});
+    rt->SetAnchoredPosition({200, 0}); // right of the middle of the camera's view
+    world->AddComponent<Image>();
+    EXPECT_EQ(TopHit({840, 360}), "In World");
+    EXPECT_EQ(TopHit({640, 360}), "(none)");
+    // An overlay element at the same place is above it, whatever the camera canvas's sort order.
+    ImageAt("Overlay", {840, 360}, {20, 20});
+    EXPECT_EQ(TopHit({840, 360}), "Overlay");
+    EXPECT_EQ(TopHit({870, 360}), "In World");
+}
+
 class PointerEventsTest : public UiTest {
 protected:
     PointerProbe* Probe(const std::string& name, Vector2 center, Vector2 size, GameObject* parent = nullptr) {
