@@ -47,9 +47,10 @@ void BM_Turn(benchmark::State& state) {
     Handler().InitializeAction(start);
     const auto& moves = level.solutions.at(0).directions;
     MapData board(start);
+    const SO_EntityLogicHandler& handler = Handler();
     std::size_t i = 0;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(Handler().StartAction(board, moves[i]));
+        benchmark::DoNotOptimize(handler.StartAction(board, moves[i]));
         if (++i == moves.size()) {
             i = 0;
             board = start;
@@ -72,13 +73,14 @@ BENCHMARK(BM_BoardCopy);
 // Solves every shipped level to its step limit; "explored" counts boards produced by successful turns.
 void BM_SolveAllLevels(benchmark::State& state) {
     const auto levels = Levels();
+    const SO_EntityLogicHandler& handler = Handler();
     std::size_t explored = 0;
     std::size_t distinct = 0;
     for (auto _ : state) {
         for (const SO_LevelData* level : levels) {
             LevelSolver::Options options;
             options.maxSteps = level->stepLimit;
-            const auto result = LevelSolver::Solve(level->map, Handler(), options);
+            const auto result = LevelSolver::Solve(level->map, handler, options);
             explored += result.statesExplored;
             distinct += result.distinctStates;
         }

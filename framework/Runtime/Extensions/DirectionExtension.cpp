@@ -6,16 +6,6 @@ namespace Brasko::Extensions {
 
 using Data::Direction;
 
-Engine::Vector2Int DirectionExtension::ToVector(Direction dir) {
-    switch (dir) {
-    case Direction::Left: return {-1, 0};
-    case Direction::Right: return {1, 0};
-    case Direction::Up: return {0, 1};
-    case Direction::Down: return {0, -1};
-    default: return {0, 0};
-    }
-}
-
 float DirectionExtension::SignedAngle(Engine::Vector2 from, Engine::Vector2 to) {
     // Kept as separate single-precision steps: the result must not depend on how the compiler would
     // like to combine them.

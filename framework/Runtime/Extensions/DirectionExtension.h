@@ -17,8 +17,17 @@ public:
     /// The reference direction every angle is measured from.
     static constexpr Engine::Vector2 RefVec{-1.0f, 0.0f};
 
-    /// The one-cell grid step; (0, 0) for None and for any value that is not a member.
-    static Engine::Vector2Int ToVector(Data::Direction dir);
+    /// The one-cell grid step; (0, 0) for None and for any value that is not a member. Inline: the rules
+    /// step through cells with it in their innermost loops.
+    static Engine::Vector2Int ToVector(Data::Direction dir) {
+        switch (dir) {
+        case Data::Direction::Left: return {-1, 0};
+        case Data::Direction::Right: return {1, 0};
+        case Data::Direction::Up: return {0, 1};
+        case Data::Direction::Down: return {0, -1};
+        default: return {0, 0};
+        }
+    }
     /// The direction of a free vector by its signed angle from RefVec; a vector with a NaN component is Up.
     static Data::Direction ToDirection(Engine::Vector2 vector);
     /// The same rule with the components first converted to single precision.

@@ -92,7 +92,7 @@ private:
     static constexpr int kCellCount = PuzzleConfig::MapSizeX * PuzzleConfig::MapSizeY;
     static int CellOf(Engine::Vector2Int c) { return c.x * PuzzleConfig::MapSizeY + c.y; }
 
-    static constexpr std::size_t kIndexFrom = 12; // fewer actors than this are scanned instead
+    static constexpr std::size_t kIndexFrom = 6; // fewer actors than this are scanned instead
 
     struct CellIndex {
         bool valid = false;
