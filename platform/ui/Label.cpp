@@ -1,5 +1,7 @@
 #include "platform/ui/Label.h"
 
+#include <algorithm>
+
 #include "platform/data/Reflector.h"
 #include "platform/data/TypeRegistry.h"
 #include "platform/render/Material.h"
@@ -13,6 +15,23 @@ namespace Engine::UI {
 ENGINE_REGISTER(Label);
 
 namespace {
+
+int CodePoints(const std::string& text) {
+    int count = 0;
+    for (unsigned char c : text)
+        count += (c & 0xC0) != 0x80 ? 1 : 0;
+    return count;
+}
+
+// The first `count` code points of `text`.
+std::string Prefix(const std::string& text, int count) {
+    std::size_t i = 0;
+    for (int seen = 0; i < text.size(); ++i) {
+        if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80 && seen++ == count)
+            break;
+    }
+    return text.substr(0, i);
+}
 
 constexpr Vector2 kOutlineDirections[8] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}, {-0.7071f, -0.7071f},
                                            {0.7071f, -0.7071f}, {-0.7071f, 0.7071f}, {0.7071f, 0.7071f}};
@@ -86,10 +105,12 @@ void Label::Refresh(float pixelsPerUnit) {
     runs_.clear();
     for (auto& segment : layout.segments) {
         auto texture = TextRunCache::Get(segment.fontPath, segment.pixelSize, segment.text);
+        int characters = CodePoints(segment.text);
         if (texture)
-            runs_.push_back({std::move(segment), std::move(texture)});
+            runs_.push_back({std::move(segment), std::move(texture), characters});
     }
     lineCount_ = layout.lineCount;
+    cachedPixelsPerUnit_ = pixelsPerUnit;
     cacheKey_ = std::move(key);
     cacheValid_ = true;
 }
@@ -100,16 +121,37 @@ void Label::DrawRuns(const UiDrawContext& context, Vector2 offset, const Color* 
     float ppu = context.pixelsPerUnit > 0.0f ? context.pixelsPerUnit : 1.0f;
     const Material* m = FontSharedMaterial();
     Color face = color * Tint() * (m ? m->color : Color::White());
+    int budget = maxVisibleCharacters < 0 ? -1 : maxVisibleCharacters;
     for (const auto& run : runs_) {
+        if (budget == 0)
+            break;
+        const Texture2D* texture = run.texture.get();
+        std::shared_ptr<Texture2D> partial;
+        if (budget > 0 && budget < run.characters) {
+            partial = TextRunCache::Get(run.segment.fontPath, run.segment.pixelSize, Prefix(run.segment.text, budget));
+            texture = partial.get();
+        }
+        if (budget > 0)
+            budget = std::max(0, budget - run.characters);
+        if (!texture)
+            continue;
         Color c = run.segment.style.colored ? run.segment.style.color * Color(1, 1, 1, face.a) : face;
         if (override)
             c = *override * Color(1, 1, 1, c.a);
         c.a *= context.alpha;
-        Rect local{r.XMin() + run.segment.position.x + offset.x, 0.0f, run.texture->Width() / ppu,
-                   run.texture->Height() / ppu};
+        Rect local{r.XMin() + run.segment.position.x + offset.x, 0.0f, texture->Width() / ppu,
+                   texture->Height() / ppu};
         local.y = r.YMax() - run.segment.position.y - local.height + offset.y;
-        DrawLocalRect(context, local, run.texture.get(), {0, 0, 1, 1}, c);
+        DrawLocalRect(context, local, texture, {0, 0, 1, 1}, c);
     }
+}
+
+int Label::CharacterCount() {
+    Refresh(cacheValid_ ? cachedPixelsPerUnit_ : 1.0f);
+    int count = 0;
+    for (const auto& run : runs_)
+        count += run.characters;
+    return count;
 }
 
 void Label::DrawGraphic(const UiDrawContext& context) {
@@ -142,6 +184,7 @@ void Label::Reflect(Reflector& r) {
     r.Field("lineSpacing", lineSpacing);
     r.Field("materialIndex", materialIndex);
     r.Field("fontMaterial", fontMaterial);
+    r.Field("maxVisibleCharacters", maxVisibleCharacters);
 }
 
 } // namespace Engine::UI

@@ -56,6 +56,13 @@ public:
     Vector2 GetPreferredValues(const std::string& value, float width = 0.0f) const;
     /// Lines of the text as drawn.
     int LineCount() const;
+    /// How many characters are drawn, for timed reveals; -1 shows all. The count runs over the laid-out
+    /// characters: tags, newlines and spaces at the ends of wrapped lines do not count. Revealing never
+    /// moves the characters already shown.
+    int MaxVisibleCharacters() const { return maxVisibleCharacters; }
+    void SetMaxVisibleCharacters(int count) { maxVisibleCharacters = count; }
+    /// The laid-out characters of the current text (what MaxVisibleCharacters counts).
+    int CharacterCount();
 
     void DrawGraphic(const UiDrawContext& context) override;
     void Reflect(Reflector& r) override;
@@ -69,6 +76,7 @@ public:
     float lineSpacing = 1.0f;
     int materialIndex = 0;
     const Material* fontMaterial = nullptr;
+    int maxVisibleCharacters = -1;
 
 private:
     struct CacheKey {
@@ -82,6 +90,7 @@ private:
     struct DrawnRun {
         TextSegment segment;
         std::shared_ptr<Texture2D> texture;
+        int characters = 0;
     };
     TextLayoutSettings Settings(const std::string& value, bool wrap, float width, float height, float ppu) const;
     const FontAsset& FontOrDefault() const;
@@ -92,6 +101,7 @@ private:
     bool cacheValid_ = false;
     std::vector<DrawnRun> runs_;
     int lineCount_ = 0;
+    float cachedPixelsPerUnit_ = 1.0f;
 };
 
 } // namespace Engine::UI

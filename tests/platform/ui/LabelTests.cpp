@@ -228,3 +228,39 @@ TEST_F(DrawnLabelTest, HalfAlphaGroupHalvesTheText) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(DrawnLabelTest, MaxVisibleCharactersRevealsWithoutMovingText) {
+    auto* label = Rect("Label", {160, 90}, {300, 60})->GetGameObject()->AddComponent<Label>();
+    label->SetText("<b>AB</b>CD 고양");
+    label->SetFontSize(32.0f);
+    EXPECT_EQ(label->CharacterCount(), 7);
+    auto litColumns = [&](int maxVisible) {
+        label->SetMaxVisibleCharacters(maxVisible);
+        world.StepFrames(1);
+        auto frame = Graphics::Capture();
+        std::vector<bool> columns(320, false);
+        for (int x = 0; x < 320; ++x)
+            for (int y = 40; y < 140; ++y)
+                columns[x] = columns[x] || frame->GetPixel(x, y).r > 0.5f;
+        return columns;
+    };
+    auto none = litColumns(0);
+    auto three = litColumns(3);
+    auto all = litColumns(-1);
+    EXPECT_EQ(std::count(none.begin(), none.end(), true), 0);
+    int lastThree = 0, lastAll = 0;
+    for (int x = 0; x < 320; ++x) {
+        if (three[x]) {
+            lastThree = x;
+            EXPECT_TRUE(all[x]) << "a revealed column is lit in the full text too, at x " << x;
+        }
+        if (all[x])
+            lastAll = x;
+    }
+    EXPECT_GT(lastThree, 0);
+    EXPECT_GT(lastAll, lastThree + 20);
+}
+
+} // namespace
