@@ -10,7 +10,8 @@ namespace Engine::UI {
 
 /// The transform of interface objects: a rectangle placed by anchors in its parent's rectangle (see
 /// RectLayout). Changing the rectangle re-places the children at once; moving the object through the
-/// plain transform moves its anchored position by the same amount.
+/// plain transform moves its anchored position by the same amount. In content a rectangle is placed by
+/// "anchoredPosition": the layout replaces the x and y of "position" (its z stays).
 class RectTransform : public Transform {
 public:
     enum class Axis { Horizontal = 0, Vertical = 1 };
