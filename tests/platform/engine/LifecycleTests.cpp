@@ -262,6 +262,25 @@ TEST_F(LifecycleTest, DestroyImmediateDuringAnotherComponentsUpdateSkipsTheDestr
     EXPECT_EQ(Take(), (Lines{"V.Start", "V.OnDisable", "V.OnDestroy"}));
 }
 
+TEST_F(LifecycleTest, UpdatesRunOverScenesInLoadOrderThenKeptObjects) {
+    GameObject* kept = GameObject::Create("Kept");
+    AddRecorder(kept, "Kept");
+    DontDestroyOnLoad(kept);
+    AddRecorder(GameObject::Create("InTest"), "Test");
+    Scene* later = world.CreateScene("Later");
+    auto late = GameObject::CreateDetached("InLater");
+    late->SetActive(false);
+    GameObject* lateObject = later->AdoptRoot(std::move(late));
+    AddRecorder(lateObject, "Later");
+    EXPECT_EQ(Take(), (Lines{"Kept.Awake", "Kept.OnEnable", "Test.Awake", "Test.OnEnable"}))
+        << "a component added to an inactive object waits for its activation";
+    lateObject->SetActive(true);
+    world.StepFrames(1);
+    // Start follows wake order; the updates follow hierarchy order.
+    EXPECT_EQ(Take(), (Lines{"Later.Awake", "Later.OnEnable", "Kept.Start", "Test.Start", "Later.Start", "Test.Update",
+                             "Later.Update", "Kept.Update", "Test.LateUpdate", "Later.LateUpdate", "Kept.LateUpdate"}));
+}
+
 // Makes a new object of its own kind whenever it is destroyed, as careless cleanup code might.
 class Respawner : public Behaviour {
 protected:
