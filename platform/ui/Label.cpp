@@ -91,7 +91,7 @@ int Label::LineCount() const {
         return lineCount_;
     const RectTransform* rt = GetRectTransform();
     Rect r = rt ? rt->GetRect() : Rect();
-    return TextLayout::Layout(Settings(text, wordWrapping, r.width, r.height, 1.0f)).lineCount;
+    return TextLayout::Layout(Settings(text, wordWrapping && r.width > 0.0f, r.width, r.height, 1.0f)).lineCount;
 }
 
 void Label::Refresh(float pixelsPerUnit) {
@@ -101,7 +101,9 @@ void Label::Refresh(float pixelsPerUnit) {
                  alignment, wordWrapping, richText};
     if (cacheValid_ && key == cacheKey_)
         return;
-    TextLayoutResult layout = TextLayout::Layout(Settings(text, wordWrapping, r.width, r.height, pixelsPerUnit));
+    // A rectangle without width (not laid out yet) does not wrap: one character per line helps nobody.
+    bool wrap = wordWrapping && r.width > 0.0f;
+    TextLayoutResult layout = TextLayout::Layout(Settings(text, wrap, r.width, r.height, pixelsPerUnit));
     runs_.clear();
     for (auto& segment : layout.segments) {
         auto texture = TextRunCache::Get(segment.fontPath, segment.pixelSize, segment.text);
