@@ -281,7 +281,13 @@ void ReadValue(const Json& j, T& v, SerialContext& ctx) {
         }
         for (std::size_t i = 0; i < j.size(); ++i) {
             ctx.fieldPath.push_back("[" + std::to_string(i) + "]");
-            ReadValue(j[i], v[i], ctx);
+            if constexpr (std::is_same_v<typename T::value_type, bool>) {
+                bool item = false; // std::vector<bool> hands out proxies, not references
+                ReadValue(j[i], item, ctx);
+                v[i] = item;
+            } else {
+                ReadValue(j[i], v[i], ctx);
+            }
             ctx.fieldPath.pop_back();
         }
     } else if constexpr (IsDictionary<T>::value) {
@@ -380,7 +386,7 @@ Json WriteValue(const T& v, SerialContext& ctx) {
     } else if constexpr (IsVector<T>::value || IsStdArray<T>::value) {
         Json a = Json::array();
         for (const auto& item : v)
-            a.push_back(WriteValue(item, ctx));
+            a.push_back(WriteValue(static_cast<const typename T::value_type&>(item), ctx));
         return a;
     } else if constexpr (IsDictionary<T>::value) {
         Json o = Json::object();

@@ -67,6 +67,7 @@ struct Everything {
     Rect area;
     std::vector<Cell> cells;
     std::array<int, 3> triple{};
+    std::vector<bool> switches;
     std::optional<int> maybe;
     SerializableDictionary<std::string, int> counts;
     SerializableDictionary<Kind, std::vector<int>> byKind;
@@ -89,6 +90,7 @@ struct Everything {
         r.Field("area", area);
         r.Field("cells", cells);
         r.Field("triple", triple);
+        r.Field("switches", switches);
         r.Field("maybe", maybe);
         r.Field("counts", counts);
         r.Field("byKind", byKind);
@@ -100,7 +102,7 @@ constexpr const char* EverythingJson = R"({
   "flag": true, "small": 200, "big": 9000000000, "ratio": 0.1, "precise": 0.1, "text": "고양이",
   "kind": 4, "v2": [1, 2], "v3": [1, 2, 3], "v4": [1, 2, 3, 4], "v3i": [-1, 0, 1],
   "rotation": [0, 0, 0, 1], "colour": "#FF800080", "area": {"x": 1, "y": 2, "width": 3, "height": 4},
-  "cells": [{"position": [3, 4], "kind": 9}], "triple": [7, 8, 9], "maybe": null,
+  "cells": [{"position": [3, 4], "kind": 9}], "triple": [7, 8, 9], "switches": [true, false], "maybe": null,
   "counts": {"b": 2, "a": 1}, "byKind": {"9": [1], "1": []}, "version": "2.5"
 })";
 
@@ -118,6 +120,7 @@ TEST(ReflectionTest, EveryFieldKindReadsFromJsonAndWritesBackTheSameValues) {
     EXPECT_FLOAT_EQ(e.area.height, 4.0f);
     EXPECT_EQ(e.cells, (std::vector<Cell>{{{3, 4}, Kind::Goal}}));
     EXPECT_FALSE(e.maybe.has_value());
+    EXPECT_EQ(e.switches, (std::vector<bool>{true, false}));
     EXPECT_EQ(e.counts.Keys(), (std::vector<std::string>{"b", "a"})) << "file order is kept";
     EXPECT_EQ(e.byKind.At(Kind::Goal), std::vector<int>{1});
     EXPECT_EQ(e.version, (Version{2, 5}));
