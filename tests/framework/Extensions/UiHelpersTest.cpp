@@ -23,8 +23,12 @@ namespace {
 struct UiFixture : ::testing::Test {
     Engine::Testing::HeadlessWorld world;
 
+    // A nested canvas keeps the size it is given (a root one takes the screen's).
     Engine::UI::Canvas* MakeCanvas(float width, float height) {
-        Engine::GameObject* object = Engine::GameObject::Create("Canvas");
+        Engine::GameObject* root = Engine::GameObject::Create("Root");
+        root->AddComponent<Engine::UI::RectTransform>();
+        root->AddComponent<Engine::UI::Canvas>();
+        Engine::GameObject* object = Engine::GameObject::Create("Canvas", root);
         auto* rect = object->AddComponent<Engine::UI::RectTransform>();
         rect->SetSizeDelta({width, height});
         return object->AddComponent<Engine::UI::Canvas>();
