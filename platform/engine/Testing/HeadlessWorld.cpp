@@ -65,6 +65,15 @@ void HeadlessWorld::StepSeconds(double seconds) {
     StepFrames(frames < 0 ? 0 : frames);
 }
 
+bool HeadlessWorld::StepUntil(const std::function<bool()>& done, int maxFrames) {
+    for (int i = 0; i < maxFrames; ++i) {
+        if (done())
+            return true;
+        Step(options_.step);
+    }
+    return done();
+}
+
 Scene* HeadlessWorld::LoadSceneJson(std::string_view json, std::string name) {
     AddSceneSource(name, std::string(json));
     return LoadSceneNow(name, LoadSceneMode::Additive);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -37,6 +38,8 @@ public:
     void StepFrames(int frames);
     /// Steps whole frames until at least `seconds` of unscaled time have passed.
     void StepSeconds(double seconds);
+    /// Steps frames until `done` holds (checked before each frame); false when maxFrames ran out first.
+    bool StepUntil(const std::function<bool()>& done, int maxFrames = 10000);
     float StepSize() const { return options_.step; }
 
     /// Loads scene JSON at once (additively); null with the error logged when broken.

@@ -99,11 +99,10 @@ TEST_F(SceneTest, BrokenSceneLogsOneLineAndLeavesTheLoadedScenesAlone) {
 TEST_F(SceneTest, HeldLoadWaitsUntilActivationIsAllowed) {
     auto op = SceneManager::LoadSceneAsync("House", LoadSceneMode::Additive);
     op->allowSceneActivation = false;
-    world.StepFrames(3);
-    EXPECT_FALSE(op->IsDone());
+    EXPECT_FALSE(world.StepUntil([&] { return op->IsDone(); }, 3));
     op->allowSceneActivation = true;
-    world.StepFrames(1);
-    EXPECT_TRUE(op->IsDone());
+    EXPECT_TRUE(world.StepUntil([&] { return op->IsDone(); }, 3));
+    EXPECT_EQ(world.FramesStepped(), 4);
     EXPECT_NE(SceneManager::GetSceneByName("House"), nullptr);
 }
 
