@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <map>
+#include <set>
 #include <utility>
 
 #include "platform/engine/Log.h"
@@ -14,6 +15,7 @@ namespace {
 
 struct Faces {
     std::map<std::pair<std::string, int>, TTF_Font*> open;
+    std::set<std::string> failed; // reported once, not on every frame that draws with them
     bool initialised = false;
     ~Faces() {
         for (auto& [key, font] : open)
@@ -62,9 +64,12 @@ TTF_Font* FontLibrary::Get(const std::string& path, int pixelSize) {
     auto key = std::make_pair(path, pixelSize);
     if (auto it = s.open.find(key); it != s.open.end())
         return it->second;
+    if (s.failed.contains(path))
+        return nullptr;
     TTF_Font* font = TTF_OpenFont(path.c_str(), pixelSize);
     if (!font) {
-        Log::Error("cannot open font '" + path + "': " + TTF_GetError());
+        s.failed.insert(path);
+        Log::Error("cannot open font '" + path + "': " + TTF_GetError() + " (Debian package fonts-nanum)");
         return nullptr;
     }
     TTF_SetFontHinting(font, TTF_HINTING_LIGHT);

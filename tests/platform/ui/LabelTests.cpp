@@ -264,3 +264,27 @@ TEST_F(DrawnLabelTest, MaxVisibleCharactersRevealsWithoutMovingText) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(UiTest, MissingFontIsReportedOnceAndDrawsNothing) {
+    FontAsset missing;
+    missing.fontFile = "NoSuchFace.ttf";
+    missing.boldFontFile = "";
+    std::string error;
+    EXPECT_TRUE(FontLibrary::Resolve("NoSuchFace.ttf", &error).empty());
+    EXPECT_NE(error.find("NoSuchFace.ttf"), std::string::npos);
+    EXPECT_TRUE(FontLibrary::Resolve("../../etc/passwd", &error).empty());
+    EXPECT_NE(error.find("file name"), std::string::npos);
+    auto* label = Rect("Label", {100, 100}, {200, 50})->GetGameObject()->AddComponent<Label>();
+    label->SetFont(&missing);
+    label->SetText("cat");
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(label->PreferredWidth(), 0.0f);
+    int errors = 0;
+    for (const auto& line : world.LogLines())
+        errors += line.level == LogLevel::Error ? 1 : 0;
+    EXPECT_LE(errors, 1);
+}
+
+} // namespace
