@@ -252,6 +252,28 @@ Asset* ReadAssetRef(const Json& j, SerialContext& ctx) {
     return LoadReferencedAsset(j["asset"].get<std::string>(), ctx);
 }
 
+namespace {
+
+// Literal object arguments ({"ref": ...}, {"asset": ...}) resolve once, at load: the call keeps Refs to
+// them and its arguments point there as {"$ptr": index}.
+std::vector<Object*> ResolveObjectArgs(PersistentCall& call, SerialContext& ctx) {
+    std::vector<Object*> resolved;
+    for (std::size_t i = 0; i < call.args.size(); ++i) {
+        Json& a = call.args[i];
+        if (!a.is_object() || !(a.contains("ref") || a.contains("asset") || a.contains("$ptr")))
+            continue;
+        ctx.fieldPath.push_back("args[" + std::to_string(i) + "]");
+        Object* o = ReadObjectRef(a, ctx, false);
+        ctx.fieldPath.pop_back();
+        call.objects.emplace_back(o);
+        resolved.push_back(o);
+        a = Json{{"$ptr", resolved.size() - 1}};
+    }
+    return resolved;
+}
+
+} // namespace
+
 void ReadEvent(const Json& j, EventBase& e, SerialContext& ctx) {
     if (!j.is_array())
         WrongKind(j, "a list of callbacks", ctx);
@@ -277,8 +299,15 @@ void ReadEvent(const Json& j, EventBase& e, SerialContext& ctx) {
                 WrongKind(item["args"], "a list of arguments", ctx);
             call.args = item["args"];
             call.hasArgs = true;
+            std::vector<Object*> resolved = ResolveObjectArgs(call, ctx);
+            std::vector<Object*>* saved = ctx.pointers;
+            const auto* savedRemap = ctx.remap;
+            ctx.pointers = &resolved;
+            ctx.remap = nullptr;
             Reflector check = Reflector::Invoking(*holder, call.method, call.args, ctx, true);
             holder->Reflect(check);
+            ctx.pointers = saved;
+            ctx.remap = savedRemap;
         }
         call.target = Ref<Object>(holder);
         e.AddPersistentCall(std::move(call));
@@ -292,8 +321,13 @@ Json WriteEvent(const EventBase& e, SerialContext& ctx) {
         Json item = Json::object();
         item["target"] = WriteObjectRef(call.target.Get(), ctx);
         item["method"] = call.method;
-        if (call.hasArgs)
-            item["args"] = call.args;
+        if (call.hasArgs) {
+            Json args = call.args;
+            for (auto& a : args)
+                if (a.is_object() && a.contains("$ptr"))
+                    a = WriteObjectRef(call.objects.at(a["$ptr"].get<std::size_t>()).Get(), ctx);
+            item["args"] = std::move(args);
+        }
         list.push_back(std::move(item));
     }
     return list;

@@ -12,9 +12,12 @@ void EventBase::InvokePersistent(const Json& eventArgs, std::vector<Object*>* po
         Object* target = call.target.Get();
         if (!target)
             continue;
+        std::vector<Object*> literal;
+        for (const auto& o : call.objects)
+            literal.push_back(o.Get());
         try {
             if (!InvokeMethod(*target, call.method, call.hasArgs ? call.args : eventArgs, !call.hasArgs,
-                              call.hasArgs ? nullptr : pointers))
+                              call.hasArgs ? &literal : pointers))
                 Log::Error("callback: \"" + call.method + "\" not found on " + target->Name());
         } catch (const std::exception& e) {
             Log::Exception(e);

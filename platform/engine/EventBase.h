@@ -15,6 +15,8 @@ struct PersistentCall {
     std::string method;
     Json args = Json::array();
     bool hasArgs = false;
+    /// Objects among the literal arguments, which `args` name as {"$ptr": index}.
+    std::vector<Ref<Object>> objects;
 };
 
 /// The persistent half of Engine::Event, shared by every argument list so that content can load it.

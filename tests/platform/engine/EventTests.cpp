@@ -11,6 +11,7 @@
 #include "platform/engine/Destroy.h"
 #include "platform/engine/Event.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Instantiate.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/Testing/HeadlessWorld.h"
 
@@ -150,13 +151,25 @@ TEST(EventObjectArgumentTest, ObjectsPassThroughContentListenersAndLiteralRefere
     Testing::HeadlessWorld world;
     Scene* scene = world.LoadSceneJson(R"({"objects": [
         {"name": "P", "components": [{"$type": "Picker", "onPick": [{"target": {"ref": "P"}, "method": "Pick"}]}]},
-        {"name": "Q"}]})",
-                                       "Pick");
+        {"name": "Q"},
+        {"name": "Pair", "components": [{"$type": "Picker",
+            "onPick": [{"target": {"ref": "Pair"}, "method": "Pick", "args": [{"ref": "Pair/Inner"}]}]}],
+         "children": [{"name": "Inner"}]}]})",
+                                "Pick2");
     ASSERT_NE(scene, nullptr) << world.Errors().front();
-    auto* picker = scene->GetRootGameObjects()[0]->GetComponent<Picker>();
-    GameObject* q = scene->GetRootGameObjects()[1];
-    picker->onPick.Invoke(q);
-    EXPECT_EQ(picker->picked, q);
+    auto roots = scene->GetRootGameObjects();
+    auto* picker = roots[0]->GetComponent<Picker>();
+    picker->onPick.Invoke(roots[1]);
+    EXPECT_EQ(picker->picked, roots[1]) << "the event's own object argument";
+
+    auto* pair = roots[2]->GetComponent<Picker>();
+    pair->onPick.Invoke(roots[1]);
+    EXPECT_EQ(pair->picked, roots[2]->GetChild(0)) << "the literal object argument wins";
+    GameObject* copy = Instantiate(roots[2]);
+    auto* copied = copy->GetComponent<Picker>();
+    copied->onPick.Invoke(nullptr);
+    EXPECT_EQ(copied->picked, copy->GetChild(0)) << "literal object arguments inside a copy point into the copy";
+    EXPECT_EQ(ToJson(*pair)["onPick"][0]["args"][0], (Json{{"ref", "Pair/Inner"}}));
     EXPECT_TRUE(world.Errors().empty()) << world.Errors().front();
 }
 
