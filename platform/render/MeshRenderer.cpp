@@ -1,13 +1,17 @@
 #include "platform/render/MeshRenderer.h"
 
+#include <cmath>
+
 #include "platform/data/Reflector.h"
 #include "platform/data/TypeRegistry.h"
+#include "platform/engine/Math/Mathf.h"
 #include "platform/engine/Transform.h"
 #include "platform/render/Material.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/RenderBackend.h"
 #include "platform/render/RenderContext.h"
 #include "platform/render/Sprite.h"
+#include "platform/render/Texture2D.h"
 
 namespace Engine {
 
@@ -21,23 +25,55 @@ Material* MeshRenderer::GetMaterial() {
     return ownMaterial_.get();
 }
 
+const Texture2D* MeshRenderer::ShiftedTexture(const Sprite& sprite, Vector2 offset) {
+    const Texture2D* source = sprite.Texture();
+    Rect area = sprite.TextureRect();
+    int w = static_cast<int>(area.width), h = static_cast<int>(area.height);
+    if (w <= 0 || h <= 0)
+        return source;
+    // Texture rows run top-down while the offset's v runs up the picture.
+    auto wrap = [](float v, int n) { return ((static_cast<int>(std::lround(v * n)) % n) + n) % n; };
+    Vector2Int by{wrap(offset.x, w), wrap(-offset.y, h)};
+    if (by == Vector2Int{0, 0})
+        return source;
+    if (shifted_ && shiftedSource_ == source->Id() && shiftedVersion_ == source->Version() && shiftedBy_ == by)
+        return shifted_.get();
+    shifted_ = Texture2D::Create(w, h);
+    shifted_->SetFilter(source->Filter());
+    int x0 = static_cast<int>(area.x), y0 = static_cast<int>(area.y);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            shifted_->SetPixel(x, y, source->GetPixel(x0 + (x + by.x) % w, y0 + (y + by.y) % h));
+    shiftedSource_ = source->Id();
+    shiftedVersion_ = source->Version();
+    shiftedBy_ = by;
+    return shifted_.get();
+}
+
 void MeshRenderer::Draw(const RenderContext& context) {
     const Mesh& m = mesh ? *mesh : Mesh::UnitQuad();
     Color tint = sharedMaterial ? sharedMaterial->color : Color::White();
-    const Sprite* texture = sharedMaterial ? sharedMaterial->mainTexture : nullptr;
-    Vector2 offset = sharedMaterial ? sharedMaterial->textureOffset : Vector2{};
+    const Sprite* sprite = sharedMaterial ? sharedMaterial->mainTexture : nullptr;
     Vector2 scale = sharedMaterial ? sharedMaterial->textureScale : Vector2{1, 1};
-    Rect uvRect = texture ? texture->UvRect() : Rect{0, 0, 1, 1};
+    const Texture2D* texture = sprite ? sprite->Texture() : nullptr;
+    Rect uvRect = sprite ? sprite->UvRect() : Rect{0, 0, 1, 1};
+    if (sprite && texture && !(sharedMaterial->textureOffset == Vector2{})) {
+        const Texture2D* shifted = ShiftedTexture(*sprite, sharedMaterial->textureOffset);
+        if (shifted != texture)
+            uvRect = {0, 0, 1, 1};
+        texture = shifted;
+    }
     const Transform* t = GetTransform();
     scratch_.resize(m.vertices.size());
     for (std::size_t i = 0; i < m.vertices.size(); ++i) {
         Vector2 uv = i < m.uv.size() ? m.uv[i] : Vector2{};
-        uv = {uv.x * scale.x + offset.x, uv.y * scale.y + offset.y};
+        // Coordinates outside the texture would draw nothing; they stop at its edge.
+        uv = {Mathf::Clamp01(uv.x * scale.x), Mathf::Clamp01(uv.y * scale.y)};
         Color c = i < m.colors.size() ? m.colors[i] * tint : tint;
         scratch_[i] = {context.WorldToPixel(t->TransformPoint(m.vertices[i])), c,
                        {uvRect.x + uv.x * uvRect.width, uvRect.y + uv.y * uvRect.height}};
     }
-    context.backend.DrawTriangles(texture ? texture->Texture() : nullptr, scratch_, m.triangles, BlendMode::Alpha);
+    context.backend.DrawTriangles(texture, scratch_, m.triangles, BlendMode::Alpha);
 }
 
 void MeshRenderer::Reflect(Reflector& r) {

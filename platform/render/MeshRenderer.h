@@ -1,17 +1,23 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
+#include "platform/engine/Math/Vector2.h"
+#include "platform/engine/Math/Vector2Int.h"
 #include "platform/render/Renderer.h"
 
 namespace Engine {
 
 class Material;
 class Mesh;
+class Sprite;
+class Texture2D;
 
 /// Draws a mesh (the unit quad when none is set) coloured and textured by a material. The shared material
-/// may be used by many renderers; GetMaterial gives this renderer its own copy on first use.
+/// may be used by many renderers; GetMaterial gives this renderer its own copy on first use. The
+/// material's texture offset scrolls the picture, wrapping around.
 class MeshRenderer : public Renderer {
 public:
     Material* SharedMaterial() const { return sharedMaterial; }
@@ -28,7 +34,15 @@ public:
     const Mesh* mesh = nullptr;
 
 private:
+    /// The material's texture shifted by its offset (whole pixels, wrapping around), kept until the
+    /// offset or the texture changes.
+    const Texture2D* ShiftedTexture(const Sprite& sprite, Vector2 offset);
+
     std::unique_ptr<Material> ownMaterial_;
+    std::shared_ptr<Texture2D> shifted_;
+    std::uint64_t shiftedSource_ = 0;
+    std::uint32_t shiftedVersion_ = 0;
+    Vector2Int shiftedBy_;
     std::vector<struct RenderVertex> scratch_;
 };
 

@@ -209,3 +209,21 @@ TEST_F(SoftwareRenderTest, RotatedSpriteTurnsItsPicture) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(SoftwareRenderTest, MaterialTextureOffsetShiftsTheMeshPicture) {
+    auto sprite = RedBlueSprite();
+    Material material;
+    material.mainTexture = sprite.get();
+    auto* go = GameObject::Create("Quad");
+    go->GetTransform()->SetLocalScale({4, 2, 1});
+    go->AddComponent<MeshRenderer>()->SetSharedMaterial(&material);
+    auto plain = Frame();
+    ExpectColor(plain->GetPixel(65, 45), Color::Red());
+    ExpectColor(plain->GetPixel(95, 45), Color::Blue());
+    material.SetTextureOffset({0.5f, 0.0f});
+    ExpectColor(Frame()->GetPixel(65, 45), Color::Blue());
+}
+
+} // namespace
