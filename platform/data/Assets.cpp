@@ -158,8 +158,27 @@ Asset* LoadJsonAsset(const std::filesystem::path& file, const std::string& path,
 
 } // namespace
 
+bool Assets::IsContentPath(std::string_view path) {
+    if (path.empty() || path.front() == '/' || path.find('\\') != std::string_view::npos)
+        return false;
+    std::size_t start = 0;
+    while (start <= path.size()) {
+        std::size_t end = path.find('/', start);
+        std::string_view part = path.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
+        if (part == "..")
+            return false;
+        if (end == std::string_view::npos)
+            break;
+        start = end + 1;
+    }
+    return true;
+}
+
 Asset* Assets::Load(std::string_view rawPath) {
     auto& store = Store();
+    // Content names assets relative to its folder; a path that would leave it is refused, not followed.
+    if (!IsContentPath(rawPath))
+        throw ContentError(std::string(rawPath), "", "", "asset paths stay inside the content folder");
     std::string path = Normalize(rawPath);
     if (auto it = store.added.find(path); it != store.added.end())
         return it->second.get();
@@ -184,6 +203,10 @@ Asset* Assets::Load(std::string_view rawPath) {
 }
 
 Asset* Assets::TryLoad(std::string_view rawPath) {
+    if (!IsContentPath(rawPath)) {
+        Log::Error(std::string(rawPath) + ": asset paths stay inside the content folder");
+        return nullptr;
+    }
     std::string path = Normalize(rawPath);
     auto& store = Store();
     if (!store.added.count(path) && !store.loaded.count(KeyOf(path)) && FindFile(path).empty())

@@ -35,6 +35,9 @@ public:
     static Asset* Add(std::string path, std::unique_ptr<Asset> asset);
     static Asset* AddFromJson(std::string path, std::string_view json);
 
+    /// Whether a content path stays inside the content folder: relative, no ".." part, no backslash.
+    static bool IsContentPath(std::string_view path);
+
     /// Loads files of another kind (".png", ".wav") as assets of a module's own type.
     using FileLoader = std::function<std::unique_ptr<Asset>(const std::filesystem::path& file)>;
     static void RegisterFileLoader(std::string extension, FileLoader loader);

@@ -233,6 +233,12 @@ std::vector<Scene*> World::LiveScenes() const {
 
 std::shared_ptr<SceneLoadOperation> World::RequestLoad(std::string_view name, LoadSceneMode mode) {
     auto op = std::make_shared<SceneLoadOperation>();
+    // Game code and content name scenes inside the content folder; only the program's options name files.
+    if (!Assets::IsContentPath(name)) {
+        Log::Error("LoadScene: \"" + std::string(name) + "\": scene names stay inside the content folder");
+        op->done_ = true;
+        return op;
+    }
     state_->requests.push_back({std::string(name), mode, false, op});
     return op;
 }

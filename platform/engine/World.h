@@ -37,6 +37,7 @@ public:
     /// An empty loaded scene made in code; it becomes the active scene when there is none.
     Scene* CreateScene(std::string name);
     /// Loads at once rather than next frame; logs the error and returns null when the scene is broken.
+    /// Unlike SceneManager's requests, it also takes paths of .json files anywhere (the program's --scene).
     Scene* LoadSceneNow(std::string_view name, LoadSceneMode mode = LoadSceneMode::Additive);
     /// Registers scene text under a name, found before content files; tests use this.
     void AddSceneSource(std::string name, std::string json);

@@ -141,6 +141,9 @@ TEST_F(ContentTest, BrokenAssetFilesGiveOneErrorLineEach) {
         {"Levels/Broken", "Levels/Broken.json: field \"stepLimit\": expected an integer, got text"},
         {"Levels/NotJson", "Levels/NotJson.json: JSON syntax error: parse error at line 2"},
         {"Levels/Missing", "Levels/Missing.json: asset file not found"},
+        {"../outside/Secret", "../outside/Secret: asset paths stay inside the content folder"},
+        {"/etc/passwd", "/etc/passwd: asset paths stay inside the content folder"},
+        {"Levels/../../Secret", "Levels/../../Secret: asset paths stay inside the content folder"},
         {"Prefabs/Loop", "Prefabs/Loop.json: object \"Loop/GameObject\": field \"prefab\": cannot load prefab "
                          "\"Prefabs/Loop\": Prefabs/Loop.json: the file contains itself"},
     };

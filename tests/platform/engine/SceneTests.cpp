@@ -79,6 +79,10 @@ TEST_F(SceneTest, AdditiveLoadsJoinAndUnloadRemovesOne) {
     world.StepFrames(1);
     EXPECT_FALSE(titleRoot);
     EXPECT_EQ(SceneNames(), (std::vector<std::string>{"Test", "House"}));
+    auto outside = SceneManager::LoadScene("../../outside/Scene", LoadSceneMode::Additive);
+    EXPECT_TRUE(outside->IsDone());
+    EXPECT_FALSE(outside->Succeeded());
+    EXPECT_TRUE(world.Logged(LogLevel::Error, "scene names stay inside the content folder"));
     SceneManager::UnloadScene("Nowhere");
     world.StepFrames(1);
     EXPECT_TRUE(world.Logged(LogLevel::Error, "Nowhere"));
