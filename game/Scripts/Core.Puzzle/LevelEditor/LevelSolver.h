@@ -26,7 +26,7 @@ class LevelSolver {
 public:
     struct Options {
         int maxSteps = 30;               // depth bound; 0 or less = unbounded (until the state cap)
-        std::size_t maxStates = 8'000'000; // stop after this many distinct boards (reported as truncated)
+        std::size_t maxStates = 4'000'000; // stop after this many distinct boards (reported as truncated)
         std::size_t keepSolutions = 10;    // move sequences kept, shortest first
     };
 
