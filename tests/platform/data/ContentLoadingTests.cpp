@@ -91,6 +91,9 @@ protected:
             write("Levels/Broken.json", R"({"$type": "LevelInfo", "stepLimit": "many"})");
             write("Levels/NotJson.json", "{\"$type\": \"LevelInfo\",\n  \"stepLimit\": 3,,\n}");
             write("Resources/Brasko/SaveLoadConfig.json", R"({"$type": "LevelInfo", "displayName": "config"})");
+            write("Notes/Hello.note", "hello there");
+            write("Notes/Both.note", "from the note");
+            write("Notes/Both.json", R"({"$type": "LevelInfo", "displayName": "from the json"})");
             write("Prefabs/Loop.json", R"({"$type": "Prefab", "name": "Loop", "children": [{"prefab": "Prefabs/Loop"}]})");
             write("Prefabs/Pawn.json", R"({"$type": "Prefab", "name": "Pawn", "components": [{"$type": "Mover", "speed": 4}]})");
             return f;
@@ -130,6 +133,20 @@ TEST_F(ContentTest, ResourcesLoadReadsTheResourceFolderAndGivesNoneWhenMissing) 
     EXPECT_EQ(Resources::Load<LevelInfo>("Brasko/Missing"), nullptr);
     EXPECT_EQ(Resources::Load<Mover>("Brasko/SaveLoadConfig"), nullptr) << "another type reads as none";
     EXPECT_TRUE(world.Errors().empty());
+}
+
+TEST_F(ContentTest, OtherFileKindsLoadThroughRegisteredLoadersAndJsonComesFirst) {
+    Assets::RegisterFileLoader("note", [](const std::filesystem::path& file) {
+        auto asset = std::make_unique<LevelInfo>();
+        std::ifstream in(file);
+        std::getline(in, asset->displayName);
+        return std::unique_ptr<Asset>(std::move(asset));
+    });
+    auto* hello = Assets::Load<LevelInfo>("Notes/Hello");
+    EXPECT_EQ(hello->displayName, "hello there");
+    EXPECT_EQ(hello->Path(), "Notes/Hello");
+    EXPECT_EQ(hello->Name(), "Hello");
+    EXPECT_EQ(Assets::Load<LevelInfo>("Notes/Both")->displayName, "from the json");
 }
 
 TEST_F(ContentTest, BrokenAssetFilesGiveOneErrorLineEach) {
