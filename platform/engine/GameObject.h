@@ -35,7 +35,8 @@ class Transform;
 /// - Destroy marks an object or component and the end of the frame removes it; DestroyImmediate removes it
 ///   at once. Removal gives OnDisable (to components that had OnEnable) and then OnDestroy (to components
 ///   that woke), children before their parents, components in the order added; then every Ref to the
-///   subtree reads as none.
+///   subtree reads as none. Unloading a scene, a single load and the end of the world remove objects the
+///   same way, root by root.
 /// - An exception from any hook is logged as an error and ends only that hook.
 class GameObject final : public Object {
 public:
