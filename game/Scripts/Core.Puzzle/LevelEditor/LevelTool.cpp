@@ -1,5 +1,6 @@
 #include "game/Scripts/Core.Puzzle/LevelEditor/LevelTool.h"
 
+#include <algorithm>
 #include <chrono>
 #include <fstream>
 #include <iostream>
@@ -243,6 +244,27 @@ std::optional<MapData> LevelTool::BoardArgument(const std::vector<std::string>& 
     return MapData(LoadLevel(levels[0]).asset->map);
 }
 
+// The ending level is named by the level holder, not by the table: every level asset of the levels
+// folder that no list names is checked too.
+void LevelTool::AddUnlistedLevels(std::vector<LoadedLevel>& levels) {
+    std::set<std::filesystem::path> listed;
+    for (const LoadedLevel& level : levels)
+        listed.insert(std::filesystem::absolute(level.file));
+    const auto folder = Engine::Assets::FindFile(kTablePath).parent_path();
+    std::vector<std::filesystem::path> files;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        if (entry.is_regular_file() && entry.path().extension() == ".json")
+            files.push_back(entry.path());
+    std::sort(files.begin(), files.end());
+    for (const auto& file : files) {
+        if (listed.count(std::filesystem::absolute(file)))
+            continue;
+        const std::string path = Engine::Assets::ContentPathOf(file);
+        if (dynamic_cast<SO_LevelData*>(Engine::Assets::Load(path)))
+            levels.push_back({Engine::Assets::Load<SO_LevelData>(path), file});
+    }
+}
+
 int LevelTool::Validate(const std::vector<std::string>& args) {
     std::vector<std::string> names = Positional(args, 1, {});
     std::vector<LoadedLevel> levels;
@@ -263,6 +285,7 @@ int LevelTool::Validate(const std::vector<std::string>& args) {
                     levels.push_back({level, Engine::Assets::FindFile(level->Path())});
                 }
             }
+            AddUnlistedLevels(levels);
         } catch (const Engine::ContentError& e) {
             out_ << e.what() << "\n"; // the error line names its file
             ++problems;

@@ -42,6 +42,7 @@ private:
 
     const Entity::Logic::SO_EntityLogicHandler& Handler();
     LoadedLevel LoadLevel(const std::string& arg);
+    void AddUnlistedLevels(std::vector<LoadedLevel>& levels);
     Entity::Data::MapData LoadBoardFile(const std::string& file);
     /// The board a command works on: `--board FILE` or a level argument.
     std::optional<Entity::Data::MapData> BoardArgument(const std::vector<std::string>& args,
