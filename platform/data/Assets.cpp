@@ -58,27 +58,6 @@ std::string Normalize(std::string_view path) {
 
 std::string KeyOf(const std::string& path) { return Store().root.string() + "|" + path; }
 
-std::string ReadText(const std::filesystem::path& file, const std::string& label) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in)
-        throw ContentError(label, "", "", "cannot read the file");
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-Json ParseJson(std::string_view text, const std::string& label) {
-    try {
-        return Json::parse(text);
-    } catch (const Json::parse_error& e) {
-        std::string what = e.what();
-        // Drop the library's bracketed prefix; keep "parse error at line L, column C: ...".
-        if (auto at = what.find("] "); at != std::string::npos)
-            what = what.substr(at + 2);
-        throw ContentError(label, "", "", "JSON syntax error: " + what);
-    }
-}
-
 std::string StemOf(const std::string& path) {
     auto slash = path.rfind('/');
     return slash == std::string::npos ? path : path.substr(slash + 1);
@@ -125,7 +104,7 @@ Asset* LoadJsonAsset(const std::filesystem::path& file, const std::string& path,
     auto& store = Store();
     std::string label = path + ".json";
     LoadingMark mark(path);
-    Json json = ParseJson(text, label);
+    Json json = ParseContentJson(text, label);
     SerialContext ctx;
     ctx.file = label;
     auto owned = CreateAsset(json, label, ctx);
@@ -188,7 +167,7 @@ Asset* Assets::Load(std::string_view rawPath) {
     if (file.empty())
         throw ContentError(path + ".json", "", "", "asset file not found");
     if (file.extension() == ".json")
-        return LoadJsonAsset(file, path, ReadText(file, path + ".json"));
+        return LoadJsonAsset(file, path, ReadContentText(file, path + ".json"));
     auto loader = store.loaders.find(file.extension().string());
     std::unique_ptr<Asset> asset = loader->second(file);
     if (!asset)

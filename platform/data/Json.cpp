@@ -1,5 +1,10 @@
 #include "platform/data/Json.h"
 
+#include <fstream>
+#include <sstream>
+
+#include "platform/data/ContentError.h"
+
 namespace Engine {
 
 const char* JsonKindName(const Json& value) {
@@ -13,6 +18,27 @@ const char* JsonKindName(const Json& value) {
     case Json::value_t::array: return "a list";
     case Json::value_t::object: return "an object";
     default: return "an unsupported value";
+    }
+}
+
+std::string ReadContentText(const std::filesystem::path& file, const std::string& label) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in)
+        throw ContentError(label, "", "", "cannot read the file");
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+Json ParseContentJson(std::string_view text, const std::string& label) {
+    try {
+        return Json::parse(text);
+    } catch (const Json::parse_error& e) {
+        std::string what = e.what();
+        // Drop the library's bracketed prefix; keep "parse error at line L, column C: ...".
+        if (auto at = what.find("] "); at != std::string::npos)
+            what = what.substr(at + 2);
+        throw ContentError(label, "", "", "JSON syntax error: " + what);
     }
 }
 

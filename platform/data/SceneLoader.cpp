@@ -256,36 +256,16 @@ private:
     std::vector<Pending> pending_;
 };
 
-std::string ReadFile(const std::filesystem::path& file, const std::string& label) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in)
-        throw ContentError(label, "", "", "cannot read the file");
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-Json Parse(std::string_view text, const std::string& label) {
-    try {
-        return Json::parse(text);
-    } catch (const Json::parse_error& e) {
-        std::string what = e.what();
-        if (auto at = what.find("] "); at != std::string::npos)
-            what = what.substr(at + 2);
-        throw ContentError(label, "", "", "JSON syntax error: " + what);
-    }
-}
-
 } // namespace
 
 std::unique_ptr<Scene> SceneLoader::LoadFile(const std::filesystem::path& file, std::string name, std::string path) {
     std::string label = path.ends_with(".json") ? path : path + ".json";
-    auto scene = LoadText(ReadFile(file, label), std::move(name), label);
+    auto scene = LoadText(ReadContentText(file, label), std::move(name), label);
     return scene;
 }
 
 std::unique_ptr<Scene> SceneLoader::LoadText(std::string_view text, std::string name, std::string file) {
-    Json json = Parse(text, file);
+    Json json = ParseContentJson(text, file);
     if (!json.is_object())
         throw ContentError(file, "", "", "a scene file holds a JSON object");
     for (auto it = json.begin(); it != json.end(); ++it)
