@@ -58,7 +58,7 @@ TEST_F(InstantiateTest, ReferencesInsideTheCopyPointToTheCopyAndOutsideOnesStay)
     rootLinker->count = 7;
     childLinker->target = outside;
     childLinker->peer = rootLinker;
-    rootLinker->onPoke.AddPersistentCall({Ref<Object>(childLinker), "Poke", Json::array(), true});
+    rootLinker->onPoke.AddPersistentCall({Ref<Object>(childLinker), "Poke", Json::array(), true, {}});
     rootLinker->onPoke.AddListener([] {}); // runtime listeners are not copied
 
     GameObject* copy = Instantiate(root);

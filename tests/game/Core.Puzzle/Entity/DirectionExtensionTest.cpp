@@ -44,8 +44,9 @@ TEST(DirectionExtension, VectorsConvertByTheirAngleWithFixedDiagonals) {
     for (const Row& r : rows) {
         SCOPED_TRACE(testing::Message() << "(" << r.x << ", " << r.y << ")");
         EXPECT_EQ(DirectionExtension::ToDirection(Engine::Vector2{r.x, r.y}), r.expected);
-        if (r.x == std::floor(r.x) && r.y == std::floor(r.y))
+        if (r.x == std::floor(r.x) && r.y == std::floor(r.y)) {
             EXPECT_EQ(DirectionExtension::ToDirection(Engine::Vector2Int{int(r.x), int(r.y)}), r.expected);
+        }
     }
 }
 
