@@ -25,6 +25,7 @@ std::vector<const SO_LevelData*> Levels() {
     const auto* table = Engine::Assets::Load<SO_LevelTable>("Levels/LevelTable");
     std::vector<const SO_LevelData*> all(table->MainLevels().begin(), table->MainLevels().end());
     all.insert(all.end(), table->BonusLevels().begin(), table->BonusLevels().end());
+    all.push_back(Engine::Assets::Load<SO_LevelData>("Levels/Level_Ending")); // named by the level holder
     return all;
 }
 
