@@ -216,6 +216,10 @@ TEST(SaveRecords, HouseCatsAreKeyedByTheirNames) {
     EXPECT_EQ(
         again.ToJson(),
         R"({"progressDict":{"Sandy":{"isEarned":false},"Ember":{"isEarned":true}},"furnitureDict":{}})");
+    // Every member name of the flag is a key, "None" included, written and read alike.
+    EXPECT_EQ(SaveData::SaveData_House::CatKeyText(CatFlag::None), "None");
+    again.FromJson(R"({"progressDict":{"None":{}}})");
+    EXPECT_EQ(again.ToJson(), R"({"progressDict":{"None":{"isEarned":false}},"furnitureDict":{}})");
     for (const char* bad : {R"({"progressDict":{"Tiger":{}}})", R"({"progressDict":{"":{}}})",
                             R"({"furnitureDict":{"Bed":"Placed"}})", R"({"progressDict":{"Nabi":true}})"})
         EXPECT_ANY_THROW(again.FromJson(bad)) << bad;

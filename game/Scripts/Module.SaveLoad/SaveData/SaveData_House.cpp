@@ -12,7 +12,8 @@ using Architecture::RecordJson;
 
 namespace {
 
-constexpr std::array<std::pair<SaveData_House::CatFlag, const char*>, 8> CatNames = {{
+constexpr std::array<std::pair<SaveData_House::CatFlag, const char*>, 9> CatNames = {{
+    {SaveData_House::CatFlag::None, "None"},
     {SaveData_House::CatFlag::Nabi, "Nabi"},
     {SaveData_House::CatFlag::Daisy, "Daisy"},
     {SaveData_House::CatFlag::Alex, "Alex"},
