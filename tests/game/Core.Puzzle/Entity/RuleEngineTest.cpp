@@ -212,10 +212,21 @@ TEST(RuleEngine, ActorsOfUnknownKindsAreSkippedUnlessTheSlideHasNoEnergy) {
     EXPECT_EQ(Handler().StartAction(map, Brasko::Data::Direction::Right).type, ActionResultType::Move);
     EXPECT_EQ(map.Actors()[0].coord, (Engine::Vector2Int{1, 3}));
 
-    // Onto the ice at x = 7 with energy, then sliding on without any into the stranger at x = 8.
+    // Onto the ice at x = 7 with energy, then sliding on without any into the stranger at x = 8: the whole
+    // turn fails, keeping the step already made, and no post action runs (the lock stays closed).
     map.MutableActors()[0].coord = {6, 3};
-    EXPECT_EQ(Handler().StartAction(map, Brasko::Data::Direction::Right).type, ActionResultType::Move);
+    const MapData kinds(Parse(OneRow("_C _L _ _ _ _ _ _ _ _")));
+    EntityData charge = kinds.Actors()[0];
+    charge.coord = {0, 3};
+    map.ActorList().push_back(charge);
+    EntityData lock = kinds.Actors()[1];
+    lock.coord = {0, 2};
+    map.ActorList().push_back(lock);
+    const auto failed = Handler().StartAction(map, Brasko::Data::Direction::Right);
+    EXPECT_EQ(failed.type, ActionResultType::Failure);
+    EXPECT_EQ(failed.pushedActor, nullptr);
     EXPECT_EQ(map.Actors()[0].coord, (Engine::Vector2Int{7, 3}));
+    EXPECT_EQ(map.Actors().back().state, Tovrin::Core::Puzzle::Entity::Enum::EntityState::Default);
 }
 
 } // namespace

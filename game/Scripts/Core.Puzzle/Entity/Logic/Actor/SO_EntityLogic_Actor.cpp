@@ -1,6 +1,7 @@
 #include "game/Scripts/Core.Puzzle/Entity/Logic/Actor/SO_EntityLogic_Actor.h"
 
 #include <array>
+#include <stdexcept>
 
 #include "framework/Runtime/Extensions/DirectionExtension.h"
 #include "game/Scripts/Core.Puzzle/Entity/Logic/Actor/SO_EntityLogic_Goal.h"
@@ -55,8 +56,11 @@ SO_EntityLogicCore::ActionResultType SO_EntityLogic_Actor::OnPush(MapData& map, 
         const SO_EntityLogicCore* kind = handler.GetLogicOf(&x);
         if (kind != nullptr && kind->IsA<SO_EntityLogic_Lock>() && x.state != Enum::EntityState::Default)
             continue; // an opened lock is not in the way
+        // A slide cannot tell whether an unknown actor would let it in, so it ends the whole turn as failed.
+        if (energy <= 0 && kind == nullptr)
+            throw std::runtime_error("unknown actor kind in the way of a slide");
         // Without energy (a slide) only a goal lets the entity in.
-        if (energy <= 0 && (kind == nullptr || !kind->IsA<SO_EntityLogic_Goal>()))
+        if (energy <= 0 && !kind->IsA<SO_EntityLogic_Goal>())
             return fail(ActionResultType::Failure);
         if (kind == nullptr)
             continue;
