@@ -54,12 +54,12 @@ TEST_F(HolderFilesTest, EveryHolderChangeReachesItsFile) {
          [](auto& x) {
              EXPECT_EQ(x.level->data.maxLevel, "Level_01");
              EXPECT_EQ(x.level->data.currLevel, "Level_02");
-             EXPECT_TRUE(x.level->data.progressDict.at("Level_01").isLevelCleared);
+             EXPECT_TRUE(x.level->data.progressDict.At("Level_01").isLevelCleared);
          }},
         {"visit", [&](auto& x) { x.level->OnVisitLevel(second); },
-         [](auto& x) { EXPECT_TRUE(x.level->data.progressDict.at("Level_02").isLevelVisited); }},
+         [](auto& x) { EXPECT_TRUE(x.level->data.progressDict.At("Level_02").isLevelVisited); }},
         {"house visit", [&](auto& x) { x.level->OnVisitDuredeHouse(second); },
-         [](auto& x) { EXPECT_TRUE(x.level->data.progressDict.at("Level_02").isDuredeHouseVisited); }},
+         [](auto& x) { EXPECT_TRUE(x.level->data.progressDict.At("Level_02").isDuredeHouseVisited); }},
         {"epilogue", [&](auto& x) { x.level->OnClearLevel(ending, LevelResultStatistic()); x.level->ShowEpilogue(); },
          [](auto& x) { EXPECT_EQ(x.level->data.endingState, EndingState::CinematicShown); }},
         {"cat", [](auto& x) { x.house->EarnCat(CatFlag::Nabi | CatFlag::Ember); },
@@ -77,7 +77,7 @@ TEST_F(HolderFilesTest, EveryHolderChangeReachesItsFile) {
         {"hint bought", [&](auto& x) { x.hint->UseHint(second, HintType::Half); },
          [](auto& x) {
              EXPECT_EQ(x.hint->HintEnergy(), 25);
-             EXPECT_EQ(x.hint->data.hintDict.at("Level_02"), HintType::Half);
+             EXPECT_EQ(x.hint->data.hintDict.At("Level_02"), HintType::Half);
          }},
         {"tutorial", [](auto& x) { x.tutorial->CheckTutorialDisabledAndSet("Tooltip_Move"); },
          [](auto& x) { EXPECT_TRUE(x.tutorial->IsDisabled("Tooltip_Move")); }},
@@ -111,7 +111,7 @@ TEST_F(HolderFilesTest, AHouseFileWithNumberKeysOrBrokenKeysReadsSafely) {
         << R"({"progressDict":{"2":{"isEarned":true},"Ash":{"isEarned":true}}})";
     w.StartSaves([&] { Configure(); });
     EXPECT_TRUE(w.house->IsCatEarned(CatFlag::Daisy | CatFlag::Ash));
-    EXPECT_TRUE(w.house->data.furnitureDict.empty());
+    EXPECT_TRUE(w.house->data.furnitureDict.Empty());
 
     w.FlushWrites();
     Engine::DestroyImmediate(w.saves);
@@ -119,7 +119,7 @@ TEST_F(HolderFilesTest, AHouseFileWithNumberKeysOrBrokenKeysReadsSafely) {
         << R"({"progressDict":{"Tiger":{"isEarned":true}}})";
     w.StartSaves([&] { Configure(); });
     ASSERT_TRUE(w.startedOk);
-    EXPECT_TRUE(w.house->data.progressDict.empty()) << "a file that is not a house record starts a new game";
+    EXPECT_TRUE(w.house->data.progressDict.Empty()) << "a file that is not a house record starts a new game";
 }
 
 } // namespace

@@ -67,7 +67,7 @@ TEST_F(HintHolderTest, BuyingHintsChargesOnceAndAFullHintCoversTheHalf) {
     EXPECT_TRUE(h->UseHint(level, HintType::Half));
     EXPECT_EQ(h->HintEnergy(), 5);
     EXPECT_EQ(events, std::vector<int>{5});
-    EXPECT_EQ(h->data.hintDict.at("Level_04"), HintType::Half);
+    EXPECT_EQ(h->data.hintDict.At("Level_04"), HintType::Half);
 
     EXPECT_TRUE(h->UseHint(level, HintType::Half)) << "a bought hint is free again";
     EXPECT_EQ(h->HintEnergy(), 5);
@@ -78,7 +78,7 @@ TEST_F(HintHolderTest, BuyingHintsChargesOnceAndAFullHintCoversTheHalf) {
     EXPECT_TRUE(h->UseHint(level, HintType::Full));
     EXPECT_EQ(h->HintEnergy(), 20);
     EXPECT_EQ(h->GetHintPrice(level, HintType::Half), 0);
-    EXPECT_EQ(h->data.hintDict.at("Level_04"), HintType::Full);
+    EXPECT_EQ(h->data.hintDict.At("Level_04"), HintType::Full);
 }
 
 TEST_F(HintHolderTest, NoLevelOrAMissingPriceMeansNoHint) {

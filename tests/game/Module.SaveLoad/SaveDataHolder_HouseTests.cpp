@@ -71,7 +71,7 @@ TEST_F(HouseHolderTest, EarningCatsReportsDaisyOnceAndAllCatsAtTheSeventh) {
     h->EarnCat(CatFlag::Ember);
     EXPECT_EQ(Reports(), (std::vector<std::string>{"CAT_DAISY", "CAT_ALL"}));
     EXPECT_TRUE(h->IsCatEarned(CatFlag::All));
-    EXPECT_EQ(h->data.progressDict.size(), 7u);
+    EXPECT_EQ(h->data.progressDict.Count(), 7u);
 }
 
 TEST_F(HouseHolderTest, FurnitureMovesOnlyAlongItsStates) {

@@ -55,8 +55,9 @@ TEST(SaveRecords, MissingKeysAndNullContainersReadAsConstructorValues) {
          std::string(R"({"currLevel":null,"maxLevel":null,"progressDict":{"Level_01":)") + FreshProgress +
              R"(},"endingState":2})"},
         {hint, "{}", R"({"hintEnergy":30,"hintDict":{}})"},
+        // Keyed tables keep the file's order.
         {hint, R"({"hintDict":{"Level_02":1,"Level_01":2}})",
-         R"({"hintEnergy":30,"hintDict":{"Level_01":2,"Level_02":1}})"},
+         R"({"hintEnergy":30,"hintDict":{"Level_02":1,"Level_01":2}})"},
         {hint, R"({"hintEnergy":4,"hintDict":null})", R"({"hintEnergy":4,"hintDict":{}})"},
         {tutorial, R"({"disabledTutorials":null})", R"({"disabledTutorials":[]})"},
         {tutorial, R"({"disabledTutorials":["Tip_Death","가이드_01"]})",
@@ -82,7 +83,7 @@ TEST(SaveRecords, AStoredRecordReadsBackToTheSameBytes) {
     SaveData::SaveData_Level again;
     again.FromJson(text);
     EXPECT_EQ(again.ToJson(), text);
-    EXPECT_EQ(again.progressDict.at("Level_01").minPlaySec, 5000000000LL);
+    EXPECT_EQ(again.progressDict.At("Level_01").minPlaySec, 5000000000LL);
 }
 
 // Text that is not the record gives an error (the holder then starts a new game) and leaves the record as
@@ -205,7 +206,8 @@ TEST(SaveRecords, HouseCatsAreKeyedByTheirNames) {
     house.progressDict[CatFlag::Nabi].isEarned = true;
     house.furnitureDict["Furniture_Bed"] = FurnitureState::Placed;
     const std::string text = house.ToJson();
-    EXPECT_EQ(text, R"({"progressDict":{"Nabi":{"isEarned":true},"Daisy":{"isEarned":true}},)"
+    // Entries keep the order they were added in.
+    EXPECT_EQ(text, R"({"progressDict":{"Daisy":{"isEarned":true},"Nabi":{"isEarned":true}},)"
                     R"("furnitureDict":{"Furniture_Bed":3}})");
 
     SaveData::SaveData_House again;
@@ -215,7 +217,7 @@ TEST(SaveRecords, HouseCatsAreKeyedByTheirNames) {
     again.FromJson(R"({"progressDict":{"64":{"isEarned":true},"Sandy":{}},"furnitureDict":null})");
     EXPECT_EQ(
         again.ToJson(),
-        R"({"progressDict":{"Sandy":{"isEarned":false},"Ember":{"isEarned":true}},"furnitureDict":{}})");
+        R"({"progressDict":{"Ember":{"isEarned":true},"Sandy":{"isEarned":false}},"furnitureDict":{}})");
     // Every member name of the flag is a key, "None" included, written and read alike.
     EXPECT_EQ(SaveData::SaveData_House::CatKeyText(CatFlag::None), "None");
     again.FromJson(R"({"progressDict":{"None":{}}})");

@@ -8,7 +8,7 @@ using Architecture::RecordJson;
 
 void SaveData_Hint::New() {
     hintEnergy = NewGameHintEnergy;
-    hintDict.clear();
+    hintDict.Clear();
 }
 
 void SaveData_Hint::FromJson(std::string_view json) {

@@ -3,7 +3,7 @@
 #include "framework/Runtime/Module.SaveLoad/SaveData/SaveDataBase.h"
 #include "game/Scripts/Module.SaveLoad/Architecture/HintType.h"
 
-#include <map>
+#include "platform/data/SerializableDictionary.h"
 #include <string>
 
 namespace Tovrin::Module::SaveLoad::SaveData {
@@ -14,7 +14,7 @@ public:
     static constexpr int NewGameHintEnergy = 30;
 
     int hintEnergy = NewGameHintEnergy;
-    std::map<std::string, Architecture::HintType> hintDict;
+    Engine::SerializableDictionary<std::string, Architecture::HintType> hintDict;
 
     void New() override;
     void FromJson(std::string_view json) override;

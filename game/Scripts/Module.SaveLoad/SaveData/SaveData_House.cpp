@@ -45,8 +45,8 @@ std::optional<SaveData_House::CatFlag> SaveData_House::CatKeyFromText(const std:
 }
 
 void SaveData_House::New() {
-    progressDict.clear();
-    furnitureDict.clear();
+    progressDict.Clear();
+    furnitureDict.Clear();
 }
 
 void SaveData_House::FromJson(std::string_view json) {

@@ -5,21 +5,21 @@
 #include "game/Scripts/Core.DuredeHouse/Craft/Enum/FurnitureState.h"
 #include "game/Scripts/Module.SaveLoad/Architecture/CatProgress.h"
 
-#include <map>
+#include "platform/data/SerializableDictionary.h"
 #include <optional>
 #include <string>
 
 namespace Tovrin::Module::SaveLoad::SaveData {
 
 /// The house record: the cats touched so far and the state of every furniture piece by its name key
-/// (a missing piece has never been earned). Maps are kept sorted by key, so equal records give equal bytes.
+/// (a missing piece has never been earned). Keyed tables keep the order their entries were added in.
 class SaveData_House : public Brasko::Module::SaveLoad::SaveData::SaveDataBase {
 public:
     using CatFlag = Core::DuredeHouse::CatFSM::Architecture::CatFlag;
     using FurnitureState = Core::DuredeHouse::Craft::Enum::FurnitureState;
 
-    std::map<CatFlag, Architecture::CatProgress> progressDict;
-    std::map<std::string, FurnitureState> furnitureDict;
+    Engine::SerializableDictionary<CatFlag, Architecture::CatProgress> progressDict;
+    Engine::SerializableDictionary<std::string, FurnitureState> furnitureDict;
 
     void New() override;
     void FromJson(std::string_view json) override;

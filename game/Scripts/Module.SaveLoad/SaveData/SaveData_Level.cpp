@@ -9,7 +9,7 @@ using Architecture::RecordJson;
 void SaveData_Level::New() {
     currLevel = "";
     maxLevel = "";
-    progressDict.clear();
+    progressDict.Clear();
     endingState = Architecture::EndingState::None;
 }
 

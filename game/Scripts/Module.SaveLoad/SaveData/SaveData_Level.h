@@ -4,21 +4,21 @@
 #include "game/Scripts/Module.SaveLoad/Architecture/EndingState.h"
 #include "game/Scripts/Module.SaveLoad/Architecture/LevelProgress.h"
 
-#include <map>
+#include "platform/data/SerializableDictionary.h"
 #include <optional>
 #include <string>
 
 namespace Tovrin::Module::SaveLoad::SaveData {
 
 /// The level record: where the player is, how far they got, and each level's progress by asset name.
-/// Maps are kept sorted by key, so equal records always give equal bytes.
+/// Keyed tables keep the order their entries were added in (a file read back keeps its order).
 class SaveData_Level : public Brasko::Module::SaveLoad::SaveData::SaveDataBase {
 public:
     /// Level asset name to play next; none until a file or `New()` says otherwise, "" = not chosen yet.
     std::optional<std::string> currLevel;
     /// Furthest main level cleared; none or "" = new game.
     std::optional<std::string> maxLevel;
-    std::map<std::string, Architecture::LevelProgress> progressDict;
+    Engine::SerializableDictionary<std::string, Architecture::LevelProgress> progressDict;
     Architecture::EndingState endingState = Architecture::EndingState::None;
 
     void New() override;

@@ -31,8 +31,8 @@ void SaveDataHolder_Hint::AddHintEnergy(int amount) {
 
 int SaveDataHolder_Hint::GetHintPrice(const Level* level, HintType type) {
     if (level) {
-        auto bought = data.hintDict.find(level->Name());
-        if (bought != data.hintDict.end() && bought->second >= type)
+        const HintType* bought = data.hintDict.Find(level->Name());
+        if (bought != nullptr && *bought >= type)
             return 0;
     }
     if (const int* price = hintPrice.Find(type))

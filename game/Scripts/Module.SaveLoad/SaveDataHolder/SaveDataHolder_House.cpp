@@ -44,8 +44,8 @@ bool SaveDataHolder_House::IsCatEarned(CatFlag cats) const {
     for (CatFlag cat : SingleCats) {
         if (!Has(cats, cat))
             continue;
-        auto it = data.progressDict.find(cat);
-        if (it == data.progressDict.end() || !it->second.isEarned)
+        const auto* progress = data.progressDict.Find(cat);
+        if (progress == nullptr || !progress->isEarned)
             return false;
     }
     return true;
@@ -68,15 +68,15 @@ void SaveDataHolder_House::EarnCat(CatFlag cats) {
 }
 
 bool SaveDataHolder_House::AllCatsEarned() const {
-    return data.progressDict.size() >= CatCount &&
+    return static_cast<std::size_t>(data.progressDict.Count()) >= CatCount &&
            std::ranges::all_of(data.progressDict, [](const auto& entry) { return entry.second.isEarned; });
 }
 
 std::optional<FurnitureState> SaveDataHolder_House::GetFurnitureState(const std::string& nameKey) const {
-    auto it = data.furnitureDict.find(nameKey);
-    if (it == data.furnitureDict.end())
+    const FurnitureState* state = data.furnitureDict.Find(nameKey);
+    if (state == nullptr)
         return std::nullopt;
-    return it->second;
+    return *state;
 }
 
 void SaveDataHolder_House::EarnFurniture(const std::string& nameKey) {
@@ -101,12 +101,9 @@ void SaveDataHolder_House::ToggleFurnitureState(const std::string& nameKey, Furn
 }
 
 void SaveDataHolder_House::StoreFurnitureState(const std::string& nameKey, FurnitureState state, bool markDirty) {
-    auto [it, added] = data.furnitureDict.try_emplace(nameKey, state);
-    if (!added) {
-        if (it->second == state)
-            return;
-        it->second = state;
-    }
+    if (const FurnitureState* stored = data.furnitureDict.Find(nameKey); stored != nullptr && *stored == state)
+        return;
+    data.furnitureDict.Set(nameKey, state);
     if (markDirty)
         SetDirty();
 }

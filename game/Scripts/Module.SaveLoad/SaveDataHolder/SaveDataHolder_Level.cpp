@@ -118,8 +118,7 @@ int SaveDataHolder_Level::GetLevelIndex(const Level* level) const {
 LevelProgress* SaveDataHolder_Level::GetLevelProgress(const Level* level) {
     if (!level)
         return nullptr;
-    auto it = data.progressDict.find(level->Name());
-    return it == data.progressDict.end() ? nullptr : &it->second;
+    return data.progressDict.Find(level->Name());
 }
 
 bool SaveDataHolder_Level::GetNextLevel(const Level*& next) const {
@@ -144,11 +143,11 @@ bool SaveDataHolder_Level::IsTutorialClear() const {
 void SaveDataHolder_Level::OnVisitLevel(const Level* level) {
     if (!level)
         return;
-    auto [it, created] = data.progressDict.try_emplace(level->Name());
-    if (created)
+    if (!data.progressDict.ContainsKey(level->Name()))
         SetDirty();
-    if (!it->second.isLevelVisited) {
-        it->second.isLevelVisited = true;
+    LevelProgress& progress = data.progressDict[level->Name()];
+    if (!progress.isLevelVisited) {
+        progress.isLevelVisited = true;
         SetDirty();
     }
 }
@@ -207,7 +206,7 @@ void SaveDataHolder_Level::ReportClearAchievements(const Level* level) {
     if (levelDataFirst && level->Name() == levelDataFirst->Name())
         Report(ach_clearFirstPuzzle);
     // Every record counts, bonus levels and levels only visited included.
-    const int n = static_cast<int>(data.progressDict.size());
+    const int n = data.progressDict.Count();
     if (const auto* const* byCount = ach_clearCount.Find(n))
         Report(*byCount);
     if (n < static_cast<int>(MainLevels().size()))
