@@ -15,8 +15,8 @@ class Graphic;
 /// One interface element under a screen point; hits come top-most first.
 struct RaycastResult {
     Ref<GameObject> gameObject;
-    Graphic* graphic = nullptr;
-    Canvas* canvas = nullptr;
+    Ref<Graphic> graphic;
+    Ref<Canvas> canvas;
     int sortingOrder = 0;
     int depth = 0; // drawing position within its canvas; larger is on top
     Vector2 screenPosition;
