@@ -1,8 +1,11 @@
 #include "game/Scripts/Core.Puzzle/LevelEditor/LevelJson.h"
 
-#include <fstream>
-#include <sstream>
+#include <cstdint>
+#include <span>
 #include <stdexcept>
+
+#include "platform/data/Json.h"
+#include "platform/storage/Files.h"
 
 namespace Tovrin::Core::Puzzle::LevelEditor {
 
@@ -45,27 +48,16 @@ std::string LevelJson::Pretty(const Engine::Json& value) {
 }
 
 Engine::Json LevelJson::ReadFile(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in)
-        throw std::runtime_error(file.string() + ": cannot be read");
-    std::stringstream text;
-    text << in.rdbuf();
-    try {
-        return Engine::Json::parse(text.str());
-    } catch (const Engine::Json::exception& e) {
-        throw std::runtime_error(file.string() + ": not valid JSON: " + e.what());
-    }
+    return Engine::ParseContentJson(Engine::ReadContentText(file, file.string()), file.string());
 }
 
 void LevelJson::WriteFile(const std::filesystem::path& file, const Engine::Json& value) {
-    const std::filesystem::path temp = file.string() + ".tmp";
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        out << Pretty(value);
-        if (!out)
-            throw std::runtime_error(temp.string() + ": cannot be written");
-    }
-    std::filesystem::rename(temp, file);
+    // A designer's level file gets the same crash-safe replacement as a save file.
+    const std::string text = Pretty(value);
+    const auto result = Storage::Files::ReplaceAtomically(
+        file, std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
+    if (!result.ok)
+        throw std::runtime_error(file.string() + ": cannot be written: " + result.error);
 }
 
 } // namespace Tovrin::Core::Puzzle::LevelEditor

@@ -2,10 +2,8 @@
 
 #include <algorithm>
 #include <chrono>
-#include <fstream>
 #include <iostream>
 #include <set>
-#include <sstream>
 
 #include "game/Scripts/Core.Puzzle/LevelEditor/LevelJson.h"
 #include "framework/Runtime/Data/Direction.h"
@@ -201,12 +199,9 @@ LevelTool::LoadedLevel LevelTool::LoadLevel(const std::string& arg) {
         } else if (auto known = external_.find(file); known != external_.end()) {
             loaded.asset = known->second;
         } else {
-            std::ifstream in(file, std::ios::binary);
-            std::stringstream text;
-            text << in.rdbuf();
             auto path = file;
             path.replace_extension();
-            Engine::Asset* a = Engine::Assets::AddFromJson(path.string(), text.str());
+            Engine::Asset* a = Engine::Assets::AddFromJson(path.string(), Engine::ReadContentText(file, Display(file)));
             loaded.asset = dynamic_cast<const SO_LevelData*>(a);
             if (loaded.asset == nullptr)
                 throw InputError(Display(file) + ": not a level asset (SO_LevelData)");
@@ -222,13 +217,9 @@ LevelTool::LoadedLevel LevelTool::LoadLevel(const std::string& arg) {
 }
 
 MapData LevelTool::LoadBoardFile(const std::string& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in)
-        throw InputError(file + ": cannot be read");
-    std::stringstream text;
-    text << in.rdbuf();
+    const std::string text = Engine::ReadContentText(file, file);
     try {
-        return BoardText::Parse(text.str(), Handler());
+        return BoardText::Parse(text, Handler());
     } catch (const BoardText::ParseError& e) {
         throw InputError(file + ":" + std::to_string(e.Line()) + ":" + std::to_string(e.Column()) + ": " +
                          std::string(e.what()).substr(std::string(e.what()).find(": ") + 2));
