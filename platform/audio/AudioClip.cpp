@@ -3,9 +3,9 @@
 #include "platform/audio/Synthesizer.h"
 #include "platform/audio/WavFile.h"
 #include "platform/data/Assets.h"
-#include "platform/data/ContentError.h"
-#include "platform/data/Reflector.h"
-#include "platform/data/TypeRegistry.h"
+#include "platform/engine/ContentError.h"
+#include "platform/engine/Reflector.h"
+#include "platform/engine/TypeRegistry.h"
 
 namespace Engine {
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "platform/audio/SynthDescription.h"
-#include "platform/data/Asset.h"
+#include "platform/engine/Asset.h"
 
 namespace Engine {
 

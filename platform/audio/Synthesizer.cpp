@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <numbers>
 
-#include "platform/data/Reflector.h"
+#include "platform/engine/Reflector.h"
 
 namespace Engine {
 

@@ -6,12 +6,13 @@
 #include <vector>
 #include <sstream>
 
-#include "platform/data/ContentError.h"
-#include "platform/data/Json.h"
-#include "platform/data/Prefab.h"
-#include "platform/data/Reflector.h"
+#include "platform/engine/ContentError.h"
+#include "platform/engine/Json.h"
+#include "platform/engine/Prefab.h"
+#include "platform/engine/Reflector.h"
 #include "platform/data/SceneLoader.h"
-#include "platform/data/TypeRegistry.h"
+#include "platform/engine/TypeRegistry.h"
+#include "platform/engine/ContentLoader.h"
 #include "platform/engine/Log.h"
 
 #ifndef TOVRIN_CONTENT_DIR
@@ -137,21 +138,7 @@ Asset* LoadJsonAsset(const std::filesystem::path& file, const std::string& path,
 
 } // namespace
 
-bool Assets::IsContentPath(std::string_view path) {
-    if (path.empty() || path.front() == '/' || path.find('\\') != std::string_view::npos)
-        return false;
-    std::size_t start = 0;
-    while (start <= path.size()) {
-        std::size_t end = path.find('/', start);
-        std::string_view part = path.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
-        if (part == "..")
-            return false;
-        if (end == std::string_view::npos)
-            break;
-        start = end + 1;
-    }
-    return true;
-}
+bool Assets::IsContentPath(std::string_view path) { return Engine::IsContentPath(path); }
 
 Asset* Assets::Load(std::string_view rawPath) {
     auto& store = Store();

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/data/Asset.h"
+#include "platform/engine/Asset.h"
 
 namespace Engine {
 

@@ -4,10 +4,10 @@
 #include <sstream>
 
 #include "platform/data/Assets.h"
-#include "platform/data/ContentError.h"
-#include "platform/data/Prefab.h"
-#include "platform/data/Reflector.h"
-#include "platform/data/TypeRegistry.h"
+#include "platform/engine/ContentError.h"
+#include "platform/engine/Prefab.h"
+#include "platform/engine/Reflector.h"
+#include "platform/engine/TypeRegistry.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Scene.h"

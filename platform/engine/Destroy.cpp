@@ -1,6 +1,6 @@
 #include "platform/engine/Destroy.h"
 
-#include "platform/data/Asset.h"
+#include "platform/engine/Asset.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Scene.h"

@@ -3,7 +3,7 @@
 #include <functional>
 #include <vector>
 
-#include "platform/data/Reflector.h"
+#include "platform/engine/Reflector.h"
 #include "platform/engine/EventBase.h"
 #include "platform/engine/Signal.h"
 

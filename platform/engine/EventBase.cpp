@@ -1,6 +1,6 @@
 #include "platform/engine/EventBase.h"
 
-#include "platform/data/Reflector.h"
+#include "platform/engine/Reflector.h"
 #include "platform/engine/Log.h"
 
 namespace Engine {

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/data/Json.h"
+#include "platform/engine/Json.h"
 #include "platform/engine/Ref.h"
 
 namespace Engine {

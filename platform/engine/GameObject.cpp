@@ -1,6 +1,6 @@
 #include "platform/engine/GameObject.h"
 
-#include "platform/data/Reflector.h"
+#include "platform/engine/Reflector.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/Transform.h"

@@ -7,7 +7,7 @@
 #include <type_traits>
 #include <vector>
 
-#include "platform/data/TypeRegistry.h"
+#include "platform/engine/TypeRegistry.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Ref.h"

@@ -1,12 +1,9 @@
 #include "platform/engine/SceneManager.h"
 
-#include <fstream>
 #include <optional>
 #include <stdexcept>
 
-#include <nlohmann/json.hpp>
-
-#include "platform/data/Assets.h"
+#include "platform/engine/ContentLoader.h"
 #include "platform/engine/Log.h"
 
 #include "platform/engine/Scene.h"
@@ -22,58 +19,25 @@ World& RequireWorld() {
     return *w;
 }
 
-struct BuildListState {
-    std::optional<std::vector<std::string>> scenes;
-    std::filesystem::path readFrom;
-};
-
-BuildListState& Build() {
-    static BuildListState state;
-    return state;
-}
-
-// The "scenes" list of content/Game.json; empty (logged) when the file has a broken one.
-std::vector<std::string> ReadBuildList() {
-    std::vector<std::string> out;
-    std::ifstream in(Assets::ContentRoot() / "Game.json");
-    if (!in)
-        return out;
-    auto json = nlohmann::json::parse(in, nullptr, false);
-    if (json.is_discarded() || !json.is_object()) {
-        Log::Error("Game.json: JSON syntax error");
-        return out;
-    }
-    auto scenes = json.find("scenes");
-    if (scenes == json.end())
-        return out;
-    bool ok = scenes->is_array();
-    for (auto& s : ok ? *scenes : nlohmann::json::array())
-        if (s.is_string())
-            out.push_back(s.get<std::string>());
-        else
-            ok = false;
-    if (!ok) {
-        Log::Error("Game.json: field \"scenes\": expected a list of scene names");
-        out.clear();
-    }
-    return out;
+// A list set in code (tests) stands in for the content's own until it is set empty again.
+std::optional<std::vector<std::string>>& BuildListOverride() {
+    static std::optional<std::vector<std::string>> list;
+    return list;
 }
 
 } // namespace
 
 const std::vector<std::string>& SceneManager::BuildList() {
-    auto& b = Build();
-    // Read again when the content folder changed (tests use several).
-    if (!b.scenes || (b.readFrom != Assets::ContentRoot() && !b.readFrom.empty())) {
-        b.scenes = ReadBuildList();
-        b.readFrom = Assets::ContentRoot();
-    }
-    return *b.scenes;
+    if (const auto& list = BuildListOverride())
+        return *list;
+    return ContentLoader::Current().SceneBuildList();
 }
 
 void SceneManager::SetBuildList(std::vector<std::string> scenes) {
-    Build().scenes = std::move(scenes);
-    Build().readFrom.clear();
+    if (scenes.empty())
+        BuildListOverride().reset();
+    else
+        BuildListOverride() = std::move(scenes);
 }
 
 int SceneManager::BuildIndexOf(std::string_view sceneName) {

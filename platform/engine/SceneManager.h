@@ -50,6 +50,7 @@ public:
     static void UnloadScene(std::string_view name);
     /// The scenes of the game in build order: content/Game.json's "scenes" list unless set.
     static const std::vector<std::string>& BuildList();
+    /// Replaces the content's list; an empty list goes back to the content's.
     static void SetBuildList(std::vector<std::string> scenes);
     /// The scene's position in the build list, or -1.
     static int BuildIndexOf(std::string_view sceneName);

@@ -4,10 +4,9 @@
 #include <filesystem>
 #include <stdexcept>
 
-#include "platform/data/Assets.h"
-#include "platform/data/ContentError.h"
-#include "platform/data/SceneLoader.h"
+#include "platform/engine/ContentError.h"
 #include "platform/engine/Application.h"
+#include "platform/engine/ContentLoader.h"
 #include "platform/engine/FrameHooks.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
@@ -27,8 +26,6 @@ std::vector<std::function<void()>>& StartupHooks() {
 
 // Longest stretch of game time one frame's fixed steps may cover, so a stall does not spiral.
 constexpr double MaxFixedCatchUp = 1.0 / 3.0;
-
-std::string StemOf(std::string_view name) { return std::filesystem::path(std::string(name)).stem().string(); }
 
 } // namespace
 
@@ -149,26 +146,11 @@ void World::AddSceneSource(std::string name, std::string json) { state_->sources
 
 namespace {
 
-// Where a scene name points: a registered source, content/Scenes/<name>.json, content/<name>.json, or a file.
+// A scene registered as text (tests), else whatever the content layer finds under that name.
 std::unique_ptr<Scene> BuildScene(const World::State& state, std::string_view name) {
     if (auto it = state.sources.find(name); it != state.sources.end())
-        return SceneLoader::LoadText(it->second, std::string(name), std::string(name) + ".json");
-    const auto& root = Assets::ContentRoot();
-    std::string n(name);
-    std::vector<std::pair<std::filesystem::path, std::string>> candidates;
-    if (n.ends_with(".json")) {
-        candidates.emplace_back(n, n);
-        candidates.emplace_back(root / n, n.substr(0, n.size() - 5));
-    } else {
-        candidates.emplace_back(root / "Scenes" / (n + ".json"), "Scenes/" + n);
-        candidates.emplace_back(root / (n + ".json"), n);
-    }
-    std::error_code ec;
-    for (auto& [file, path] : candidates)
-        if (std::filesystem::is_regular_file(file, ec))
-            return SceneLoader::LoadFile(file, StemOf(n), path);
-    std::string label = n.ends_with(".json") ? n : "Scenes/" + n + ".json";
-    throw ContentError(label, "", "", "scene file not found");
+        return ContentLoader::Current().LoadSceneText(it->second, std::string(name), std::string(name) + ".json");
+    return ContentLoader::Current().LoadScene(name);
 }
 
 } // namespace
@@ -234,7 +216,7 @@ std::vector<Scene*> World::LiveScenes() const {
 std::shared_ptr<SceneLoadOperation> World::RequestLoad(std::string_view name, LoadSceneMode mode) {
     auto op = std::make_shared<SceneLoadOperation>();
     // Game code and content name scenes inside the content folder; only the program's options name files.
-    if (!Assets::IsContentPath(name)) {
+    if (!IsContentPath(name)) {
         Log::Error("LoadScene: \"" + std::string(name) + "\": scene names stay inside the content folder");
         op->done_ = true;
         return op;

@@ -1,6 +1,6 @@
 #include "platform/input/CallbackContext.h"
 
-#include "platform/data/Reflector.h"
+#include "platform/engine/Reflector.h"
 
 namespace Engine {
 

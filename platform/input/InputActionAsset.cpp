@@ -2,9 +2,9 @@
 
 #include <set>
 
-#include "platform/data/ContentError.h"
-#include "platform/data/Reflector.h"
-#include "platform/data/TypeRegistry.h"
+#include "platform/engine/ContentError.h"
+#include "platform/engine/Reflector.h"
+#include "platform/engine/TypeRegistry.h"
 #include "platform/input/InputDevice.h"
 
 namespace Engine {

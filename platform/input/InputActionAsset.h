@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/data/Asset.h"
+#include "platform/engine/Asset.h"
 #include "platform/input/InputActionMap.h"
 #include "platform/input/InputBinding.h"
 #include "platform/input/InputControlScheme.h"

@@ -1,6 +1,6 @@
 #include "platform/input/InputActionReference.h"
 
-#include "platform/data/Reflector.h"
+#include "platform/engine/Reflector.h"
 #include "platform/input/InputActionAsset.h"
 
 namespace Engine {

@@ -1,6 +1,6 @@
 #include "platform/input/InputBinding.h"
 
-#include "platform/data/Reflector.h"
+#include "platform/engine/Reflector.h"
 #include "platform/input/Gamepad.h"
 #include "platform/input/Keyboard.h"
 #include "platform/input/Mouse.h"

@@ -4,7 +4,7 @@
 #include <deque>
 #include <memory>
 
-#include "platform/data/Reflector.h"
+#include "platform/engine/Reflector.h"
 #include "platform/engine/FrameHooks.h"
 #include "platform/input/Gamepad.h"
 #include "platform/input/InputAction.h"

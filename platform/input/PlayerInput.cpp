@@ -1,7 +1,7 @@
 #include "platform/input/PlayerInput.h"
 
-#include "platform/data/Reflector.h"
-#include "platform/data/TypeRegistry.h"
+#include "platform/engine/Reflector.h"
+#include "platform/engine/TypeRegistry.h"
 #include "platform/engine/Log.h"
 #include "platform/input/InputActionAsset.h"
 #include "platform/input/InputDevice.h"

@@ -1,7 +1,7 @@
 #include "platform/render/ImageEffect.h"
 
-#include "platform/data/Reflector.h"
-#include "platform/data/TypeRegistry.h"
+#include "platform/engine/Reflector.h"
+#include "platform/engine/TypeRegistry.h"
 #include "platform/engine/Math/Mathf.h"
 #include "platform/render/ImageEffectProfile.h"
 #include "platform/render/RenderBackend.h"

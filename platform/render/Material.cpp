@@ -1,7 +1,7 @@
 #include "platform/render/Material.h"
 
-#include "platform/data/Reflector.h"
-#include "platform/data/TypeRegistry.h"
+#include "platform/engine/Reflector.h"
+#include "platform/engine/TypeRegistry.h"
 #include "platform/render/Sprite.h"
 
 namespace Engine {

@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
-#include "platform/data/Asset.h"
-#include "platform/data/SerializableDictionary.h"
+#include "platform/engine/Asset.h"
+#include "platform/engine/SerializableDictionary.h"
 #include "platform/engine/Math/Color.h"
 #include "platform/engine/Math/Vector2.h"
 

@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "platform/data/Asset.h"
+#include "platform/engine/Asset.h"
 #include "platform/engine/Math/Color.h"
 #include "platform/engine/Math/Vector2.h"
 #include "platform/engine/Math/Vector3.h"

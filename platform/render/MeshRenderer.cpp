@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "platform/data/Reflector.h"
-#include "platform/data/TypeRegistry.h"
+#include "platform/engine/Reflector.h"
+#include "platform/engine/TypeRegistry.h"
 #include "platform/engine/Math/Mathf.h"
 #include "platform/engine/Transform.h"
 #include "platform/render/Material.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/data/Reflector.h"
+#include "platform/engine/Reflector.h"
 #include "platform/engine/Transform.h"
 
 namespace Engine {

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/data/Asset.h"
+#include "platform/engine/Asset.h"
 #include "platform/engine/Math/Rect.h"
 #include "platform/engine/Math/Vector2.h"
 #include "platform/engine/Math/Vector4.h"

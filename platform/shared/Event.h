@@ -3,7 +3,7 @@
 #include <functional>
 #include <string>
 
-#include "platform/data/Asset.h"
+#include "platform/engine/Asset.h"
 #include "platform/engine/FrameHooks.h"
 #include "platform/engine/Math/Vector2.h"
 #include "platform/engine/Math/Vector3.h"

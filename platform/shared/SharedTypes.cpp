@@ -1,5 +1,5 @@
 // Content names of the shared variable and event assets.
-#include "platform/data/TypeRegistry.h"
+#include "platform/engine/TypeRegistry.h"
 #include "platform/shared/Event.h"
 #include "platform/shared/Variable.h"
 

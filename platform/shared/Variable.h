@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/data/Reflector.h"
+#include "platform/engine/Reflector.h"
 #include "platform/engine/Math/Vector2.h"
 #include "platform/engine/Math/Vector3.h"
 #include "platform/engine/Signal.h"

@@ -2,8 +2,8 @@
 
 #include <functional>
 
-#include "platform/data/Asset.h"
-#include "platform/data/Json.h"
+#include "platform/engine/Asset.h"
+#include "platform/engine/Json.h"
 #include "platform/engine/FrameHooks.h"
 #include "platform/engine/Signal.h"
 

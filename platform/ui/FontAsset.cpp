@@ -1,8 +1,8 @@
 #include "platform/ui/FontAsset.h"
 
-#include "platform/data/ContentError.h"
-#include "platform/data/Reflector.h"
-#include "platform/data/TypeRegistry.h"
+#include "platform/engine/ContentError.h"
+#include "platform/engine/Reflector.h"
+#include "platform/engine/TypeRegistry.h"
 #include "platform/render/Material.h"
 #include "platform/ui/FontLibrary.h"
 

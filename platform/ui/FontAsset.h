@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/data/Asset.h"
+#include "platform/engine/Asset.h"
 #include "platform/ui/TextLayout.h"
 
 namespace Engine {

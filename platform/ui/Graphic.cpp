@@ -1,6 +1,6 @@
 #include "platform/ui/Graphic.h"
 
-#include "platform/data/Reflector.h"
+#include "platform/engine/Reflector.h"
 #include "platform/engine/GameObject.h"
 #include "platform/render/Material.h"
 #include "platform/render/RenderBackend.h"

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "platform/data/Reflector.h"
-#include "platform/data/TypeRegistry.h"
+#include "platform/engine/Reflector.h"
+#include "platform/engine/TypeRegistry.h"
 #include "platform/engine/Math/Mathf.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/Texture2D.h"

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "platform/data/Reflector.h"
-#include "platform/data/TypeRegistry.h"
+#include "platform/engine/Reflector.h"
+#include "platform/engine/TypeRegistry.h"
 #include "platform/render/Material.h"
 #include "platform/render/Texture2D.h"
 #include "platform/ui/FontAsset.h"

@@ -1,6 +1,6 @@
 #include "framework/Runtime/Data/ColorGroup.h"
 
-#include "platform/data/Reflector.h"
+#include "platform/engine/Reflector.h"
 
 namespace Brasko::Data {
 

@@ -1,7 +1,7 @@
 #include "framework/Runtime/Data/ColorTweenConfig.h"
 
-#include "platform/data/Reflector.h"
-#include "platform/data/TypeRegistry.h"
+#include "platform/engine/Reflector.h"
+#include "platform/engine/TypeRegistry.h"
 #include "platform/engine/Ref.h"
 #include "platform/tween/ValueTweens.h"
 #include "platform/ui/Graphic.h"

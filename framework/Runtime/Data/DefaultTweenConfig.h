@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/data/Asset.h"
+#include "platform/engine/Asset.h"
 #include "platform/tween/Ease.h"
 
 namespace Brasko::Data {

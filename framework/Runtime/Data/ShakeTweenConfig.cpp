@@ -1,7 +1,7 @@
 #include "framework/Runtime/Data/ShakeTweenConfig.h"
 
-#include "platform/data/Reflector.h"
-#include "platform/data/TypeRegistry.h"
+#include "platform/engine/Reflector.h"
+#include "platform/engine/TypeRegistry.h"
 
 namespace Brasko::Data {
 

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "platform/data/Asset.h"
+#include "platform/engine/Asset.h"
 #include "platform/engine/Math/Vector3.h"
 #include "platform/tween/Ease.h"
 #include "platform/tween/ShakeRandomnessMode.h"

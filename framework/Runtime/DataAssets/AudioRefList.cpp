@@ -1,7 +1,7 @@
 #include "framework/Runtime/DataAssets/AudioRefList.h"
 
-#include "platform/data/Reflector.h"
-#include "platform/data/TypeRegistry.h"
+#include "platform/engine/Reflector.h"
+#include "platform/engine/TypeRegistry.h"
 
 namespace Brasko::DataAssets {
 

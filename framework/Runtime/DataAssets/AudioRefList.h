@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "framework/Runtime/Module.Audio/Data/_Base/AudioRefBase.h"
-#include "platform/data/Asset.h"
+#include "platform/engine/Asset.h"
 
 namespace Brasko::DataAssets {
 

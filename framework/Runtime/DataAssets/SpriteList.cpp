@@ -1,7 +1,7 @@
 #include "framework/Runtime/DataAssets/SpriteList.h"
 
-#include "platform/data/Reflector.h"
-#include "platform/data/TypeRegistry.h"
+#include "platform/engine/Reflector.h"
+#include "platform/engine/TypeRegistry.h"
 #include "platform/render/Sprite.h"
 
 namespace Brasko::DataAssets {

@@ -3,7 +3,7 @@
 #include <span>
 #include <vector>
 
-#include "platform/data/Asset.h"
+#include "platform/engine/Asset.h"
 
 namespace Engine {
 class Sprite;

@@ -1,6 +1,6 @@
 #include "framework/Runtime/Extension.SharedEvent/BoolEventListener.h"
 
-#include "platform/data/TypeRegistry.h"
+#include "platform/engine/TypeRegistry.h"
 
 namespace Brasko::Extension::SharedEvent {
 

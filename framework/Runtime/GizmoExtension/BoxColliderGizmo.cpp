@@ -1,6 +1,6 @@
 #include "framework/Runtime/GizmoExtension/BoxColliderGizmo.h"
 
-#include "platform/data/TypeRegistry.h"
+#include "platform/engine/TypeRegistry.h"
 
 namespace Brasko::Editor::GizmoExtension {
 

@@ -1,6 +1,6 @@
 #include "framework/Runtime/Helper/SimpleGizmoDrawer.h"
 
-#include "platform/data/TypeRegistry.h"
+#include "platform/engine/TypeRegistry.h"
 
 namespace Brasko::Helper {
 

@@ -2,8 +2,8 @@
 
 #include <stdexcept>
 
-#include "platform/data/Reflector.h"
-#include "platform/data/TypeRegistry.h"
+#include "platform/engine/Reflector.h"
+#include "platform/engine/TypeRegistry.h"
 
 namespace Brasko::Helper {
 

@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "platform/data/Reflector.h"
+#include "platform/engine/Reflector.h"
 #include "platform/engine/Math/Mathf.h"
 #include "platform/engine/Time.h"
 

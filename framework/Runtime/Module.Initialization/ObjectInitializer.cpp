@@ -3,7 +3,7 @@
 #include "framework/Runtime/Module.Initialization/Base/IAsyncInitRequired.h"
 #include "framework/Runtime/Module.Initialization/Base/IInitRequired.h"
 #include "framework/Runtime/Module.Initialization/Base/ILateInitRequired.h"
-#include "platform/data/Reflector.h"
+#include "platform/engine/Reflector.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/CommandLine.h"
 #include "platform/engine/FindObjects.h"

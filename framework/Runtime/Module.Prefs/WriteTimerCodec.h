@@ -1,7 +1,7 @@
 #pragma once
 
 #include "framework/Runtime/Helper/Timer.h"
-#include "platform/data/Reflector.h"
+#include "platform/engine/Reflector.h"
 
 namespace Engine {
 

@@ -1,7 +1,7 @@
 #include "framework/Runtime/Module.SaveLoad/SaveLoadSingleton.h"
 
 #include "framework/Runtime/Module.SaveLoad/RemoteStorage/RemoteStorageSelector.h"
-#include "platform/data/Reflector.h"
+#include "platform/engine/Reflector.h"
 #include "platform/engine/FrameHooks.h"
 #include "platform/tasks/Awaiters.h"
 #include "platform/tasks/WhenAll.h"

@@ -1,6 +1,6 @@
 #include "framework/Runtime/Tween/DefaultTweenValue.h"
 
-#include "platform/data/Reflector.h"
+#include "platform/engine/Reflector.h"
 
 namespace Brasko::Tween {
 

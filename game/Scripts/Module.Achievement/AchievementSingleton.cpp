@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/data/TypeRegistry.h"
+#include "platform/engine/TypeRegistry.h"
 #include "platform/services/GameServices.h"
 
 namespace Tovrin::Module::Achievement {

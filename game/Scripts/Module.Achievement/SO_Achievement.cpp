@@ -1,8 +1,8 @@
 #include "game/Scripts/Module.Achievement/SO_Achievement.h"
 
 #include "game/Scripts/Module.Achievement/AchievementSingleton.h"
-#include "platform/data/Reflector.h"
-#include "platform/data/TypeRegistry.h"
+#include "platform/engine/Reflector.h"
+#include "platform/engine/TypeRegistry.h"
 
 namespace Tovrin::Module::Achievement {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/data/Asset.h"
+#include "platform/engine/Asset.h"
 
 namespace Tovrin::Module::Achievement {
 

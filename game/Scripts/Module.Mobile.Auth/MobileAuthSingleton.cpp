@@ -1,6 +1,6 @@
 #include "game/Scripts/Module.Mobile.Auth/MobileAuthSingleton.h"
 
-#include "platform/data/TypeRegistry.h"
+#include "platform/engine/TypeRegistry.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Time.h"
 #include "platform/services/GameServices.h"

@@ -1,6 +1,6 @@
 #include "game/Scripts/SharedVariables/HouseReturnTypeVariable.h"
 
-#include "platform/data/TypeRegistry.h"
+#include "platform/engine/TypeRegistry.h"
 
 namespace Tovrin::SharedVariables {
 

@@ -5,7 +5,7 @@
 #include <cstdlib>
 
 #include "platform/data/Assets.h"
-#include "platform/data/ContentError.h"
+#include "platform/engine/ContentError.h"
 #include "platform/data/SceneLoader.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Random.h"

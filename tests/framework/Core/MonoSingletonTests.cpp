@@ -1,6 +1,6 @@
 #include "framework/Runtime/Core/MonoSingleton.h"
 
-#include "platform/data/TypeRegistry.h"
+#include "platform/engine/TypeRegistry.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/SceneManager.h"

@@ -9,7 +9,7 @@
 #include "framework/Runtime/Data/PunchTweenConfig.h"
 #include "framework/Runtime/Data/ShakeTweenConfig.h"
 #include "platform/data/Assets.h"
-#include "platform/data/Reflector.h"
+#include "platform/engine/Reflector.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Testing/HeadlessWorld.h"
 #include "platform/tween/ValueTweens.h"

@@ -4,7 +4,7 @@
 #include "framework/Runtime/DataAssets/SpriteList.h"
 #include "framework/Runtime/Module.Audio/Data/AudioRefSO.h"
 #include "platform/data/Assets.h"
-#include "platform/data/ContentError.h"
+#include "platform/engine/ContentError.h"
 #include "platform/engine/Testing/HeadlessWorld.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/Texture2D.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "framework/Runtime/Helper/Timer.h"
-#include "platform/data/Reflector.h"
+#include "platform/engine/Reflector.h"
 #include "platform/engine/Time.h"
 
 using Brasko::Helper::Timer;

@@ -7,7 +7,7 @@
 #include "framework/Runtime/Module.Audio/Data/AudioRefSO.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/data/Assets.h"
-#include "platform/data/ContentError.h"
+#include "platform/engine/ContentError.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/Testing/HeadlessWorld.h"
 

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "framework/Runtime/Tween/DefaultTweenValue.h"
-#include "platform/data/ContentError.h"
-#include "platform/data/Reflector.h"
+#include "platform/engine/ContentError.h"
+#include "platform/engine/Reflector.h"
 
 using Brasko::Tween::DefaultTweenValue;
 

@@ -3,8 +3,8 @@
 #include "game/Scripts/Core.Puzzle/Data/DFSNode.h"
 #include "game/Scripts/Core.Puzzle/Data/SO_LevelData.h"
 #include "platform/data/Assets.h"
-#include "platform/data/ContentError.h"
-#include "platform/data/Reflector.h"
+#include "platform/engine/ContentError.h"
+#include "platform/engine/Reflector.h"
 
 namespace {
 

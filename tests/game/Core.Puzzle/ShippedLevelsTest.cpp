@@ -9,7 +9,7 @@
 #include "game/Scripts/Core.Puzzle/Entity/Logic/SO_EntityLogicHandler.h"
 #include "game/Scripts/Core.Puzzle/LevelEditor/LevelValidator.h"
 #include "platform/data/Assets.h"
-#include "platform/data/Reflector.h"
+#include "platform/engine/Reflector.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "game/Scripts/SharedVariables/HouseReturnTypeVariable.h"
-#include "platform/data/Reflector.h"
+#include "platform/engine/Reflector.h"
 #include "platform/engine/Testing/HeadlessWorld.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include "platform/audio/Synthesizer.h"
 #include "platform/audio/WavFile.h"
 #include "platform/data/Assets.h"
-#include "platform/data/ContentError.h"
+#include "platform/engine/ContentError.h"
 #include "platform/engine/Testing/HeadlessWorld.h"
 
 using Engine::AudioClip;

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "platform/data/Assets.h"
-#include "platform/data/ContentError.h"
-#include "platform/data/Reflector.h"
+#include "platform/engine/ContentError.h"
+#include "platform/engine/Reflector.h"
 #include "platform/data/SceneLoader.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/GameObject.h"

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/data/ContentError.h"
-#include "platform/data/Reflector.h"
-#include "platform/data/SerializableDictionary.h"
+#include "platform/engine/ContentError.h"
+#include "platform/engine/Reflector.h"
+#include "platform/engine/SerializableDictionary.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Testing/HeadlessWorld.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/data/Reflector.h"
+#include "platform/engine/Reflector.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Bind.h"
 #include "platform/engine/Destroy.h"

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "platform/data/Assets.h"
-#include "platform/data/Prefab.h"
-#include "platform/data/Reflector.h"
+#include "platform/engine/Prefab.h"
+#include "platform/engine/Reflector.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Event.h"
 #include "platform/engine/GameObject.h"

@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/data/Reflector.h"
+#include "platform/engine/Reflector.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Destroy.h"
 #include "platform/engine/GameObject.h"

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/data/Reflector.h"
-#include "platform/data/TypeRegistry.h"
+#include "platform/engine/Reflector.h"
+#include "platform/engine/TypeRegistry.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/Testing/HeadlessWorld.h"

@@ -4,7 +4,7 @@
 #include <fstream>
 
 #include "platform/data/Assets.h"
-#include "platform/data/ContentError.h"
+#include "platform/engine/ContentError.h"
 #include "platform/engine/Testing/HeadlessWorld.h"
 #include "platform/render/Material.h"
 #include "platform/render/Sprite.h"

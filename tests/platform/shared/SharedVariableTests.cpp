@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "platform/data/Assets.h"
-#include "platform/data/ContentError.h"
+#include "platform/engine/ContentError.h"
 #include "platform/engine/Testing/HeadlessWorld.h"
 #include "platform/shared/Event.h"
 #include "platform/shared/Variable.h"

@@ -1,8 +1,8 @@
 #include "framework/Runtime/Module.Audio/Data/AudioRefSO.h"
 
 #include "platform/audio/AudioClip.h"
-#include "platform/data/Reflector.h"
-#include "platform/data/TypeRegistry.h"
+#include "platform/engine/Reflector.h"
+#include "platform/engine/TypeRegistry.h"
 
 namespace Brasko::Module::Audio::Data {
 

@@ -1,8 +1,8 @@
 #include "framework/Runtime/Module.SaveLoad/Config/SaveLoadConfig.h"
 
 #include "platform/data/Assets.h"
-#include "platform/data/Reflector.h"
-#include "platform/data/TypeRegistry.h"
+#include "platform/engine/Reflector.h"
+#include "platform/engine/TypeRegistry.h"
 
 namespace Brasko::Module::SaveLoad::Config {
 

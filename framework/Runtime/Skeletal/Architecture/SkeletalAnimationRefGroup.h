@@ -1,8 +1,8 @@
 #pragma once
 
 #include "framework/Runtime/Skeletal/Architecture/SkeletalAnimMethod.h"
-#include "platform/data/Asset.h"
-#include "platform/data/Reflector.h"
+#include "platform/engine/Asset.h"
+#include "platform/engine/Reflector.h"
 
 namespace Brasko::Skeletal::Architecture {
 

@@ -1,6 +1,6 @@
 #include "framework/Runtime/Utility/Pooling/SimplePool_RectTransform.h"
 
-#include "platform/data/TypeRegistry.h"
+#include "platform/engine/TypeRegistry.h"
 
 namespace Brasko::Utility::Pooling {
 

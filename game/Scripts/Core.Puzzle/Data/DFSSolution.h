@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "framework/Runtime/Data/Direction.h"
-#include "platform/data/Reflector.h"
+#include "platform/engine/Reflector.h"
 
 namespace Tovrin::Core::Puzzle::Data {
 

@@ -15,7 +15,7 @@
 #include "game/Scripts/Core.Puzzle/Enum/ReplayOption.h"
 #include "game/Scripts/Module.Cartoon/Architecture/SO_Cartoon.h"
 #include "game/Scripts/Module.Dialogue/Architecture/DialogueSO.h"
-#include "platform/data/Asset.h"
+#include "platform/engine/Asset.h"
 #include "platform/engine/Math/Vector2.h"
 #include "platform/render/ImageEffectProfile.h"
 

@@ -1,7 +1,7 @@
 #include "game/Scripts/Core.Puzzle/Data/SO_LevelTable.h"
 
-#include "platform/data/Reflector.h"
-#include "platform/data/TypeRegistry.h"
+#include "platform/engine/Reflector.h"
+#include "platform/engine/TypeRegistry.h"
 
 namespace Tovrin::Core::Puzzle::Data {
 

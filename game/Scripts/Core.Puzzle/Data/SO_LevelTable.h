@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "game/Scripts/Core.Puzzle/Data/SO_LevelData.h"
-#include "platform/data/Asset.h"
+#include "platform/engine/Asset.h"
 
 namespace Tovrin::Core::Puzzle::Data {
 

@@ -4,7 +4,7 @@
 #include <span>
 #include <stdexcept>
 
-#include "platform/data/Json.h"
+#include "platform/engine/Json.h"
 #include "platform/storage/Files.h"
 
 namespace Tovrin::Core::Puzzle::LevelEditor {

@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <string>
 
-#include "platform/data/Json.h"
+#include "platform/engine/Json.h"
 
 namespace Tovrin::Core::Puzzle::LevelEditor {
 

@@ -16,7 +16,7 @@
 #include "game/Scripts/Core.Puzzle/LevelEditor/LevelSolver.h"
 #include "game/Scripts/Core.Puzzle/LevelEditor/LevelValidator.h"
 #include "platform/data/Assets.h"
-#include "platform/data/ContentError.h"
+#include "platform/engine/ContentError.h"
 
 namespace Tovrin::Core::Puzzle::LevelEditor {
 

@@ -1,7 +1,7 @@
 #include "game/Scripts/Module.Cartoon/Architecture/SO_Cartoon.h"
 
-#include "platform/data/Reflector.h"
-#include "platform/data/TypeRegistry.h"
+#include "platform/engine/Reflector.h"
+#include "platform/engine/TypeRegistry.h"
 
 namespace Tovrin::Module::Cartoon::Architecture {
 

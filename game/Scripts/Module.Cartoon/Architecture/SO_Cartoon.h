@@ -8,8 +8,8 @@
 #include "framework/Runtime/Skeletal/Architecture/SkeletalAnimationRefGroup.h"
 #include "game/Scripts/Module.Cartoon/Architecture/CartoonType.h"
 #include "game/Scripts/Module.Dialogue/Architecture/DialogueSO.h"
-#include "platform/data/Asset.h"
-#include "platform/data/Prefab.h"
+#include "platform/engine/Asset.h"
+#include "platform/engine/Prefab.h"
 
 namespace Tovrin::Module::Cartoon::Architecture {
 

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "game/Scripts/Module.Dialogue/Architecture/Data/ScriptData.h"
-#include "platform/data/Asset.h"
-#include "platform/data/SerializableDictionary.h"
+#include "platform/engine/Asset.h"
+#include "platform/engine/SerializableDictionary.h"
 
 namespace Tovrin::Module::Dialogue::Architecture {
 

@@ -1,20 +1,22 @@
 #pragma once
 
-#include <cstdint>
-#include <limits>
-#include <nlohmann/json.hpp>
-#include <optional>
 #include <stdexcept>
 #include <string>
-#include <type_traits>
+#include <string_view>
+
+#include "platform/engine/Codecs/ScalarCodecs.h"
+#include "platform/engine/Codecs/ContainerCodecs.h"
+#include "platform/engine/SerialContext.h"
 
 namespace Tovrin::Module::SaveLoad::Architecture {
 
-/// Strict readers of record fields. A key that is missing leaves the field as it is (its constructor value);
-/// a key with a value of the wrong type throws, so that a damaged file is never half-taken as progress.
+/// Strict readers of record fields, on the engine's value codecs. A key that is missing leaves the field as
+/// it is (its constructor value); a key with a value of the wrong kind or out of range throws a
+/// ContentError naming the record and the field, so that a damaged file is never half-taken as progress.
+/// Keys the record does not know are left alone (a newer build may have written them).
 class RecordJson {
 public:
-    using Json = nlohmann::ordered_json;
+    using Json = Engine::Json;
 
     /// The object of a whole record; anything else (an array, null, a number) is not a record.
     static Json ParseObject(std::string_view text) {
@@ -29,38 +31,10 @@ public:
         return it == object.end() ? nullptr : &*it;
     }
 
-    static void Read(const Json& object, const char* key, bool& field) {
-        if (const Json* v = Find(object, key)) {
-            if (!v->is_boolean())
-                throw Wrong(key, "a boolean");
-            field = v->get<bool>();
-        }
-    }
-
-    template <typename Int>
-    requires(std::is_integral_v<Int> &&
-             !std::is_same_v<Int, bool>) static void Read(const Json& object, const char* key, Int& field) {
+    template <class T>
+    static void Read(const Json& object, const char* key, T& field) {
         if (const Json* v = Find(object, key))
-            field = IntegerOf<Int>(*v, key);
-    }
-
-    template <typename Enum>
-    requires std::is_enum_v<Enum>
-    static void Read(const Json& object, const char* key, Enum& field) {
-        if (const Json* v = Find(object, key))
-            field = static_cast<Enum>(IntegerOf<std::underlying_type_t<Enum>>(*v, key));
-    }
-
-    /// A text field that may be none: JSON null reads as none.
-    static void Read(const Json& object, const char* key, std::optional<std::string>& field) {
-        if (const Json* v = Find(object, key)) {
-            if (v->is_null())
-                field.reset();
-            else if (v->is_string())
-                field = v->get<std::string>();
-            else
-                throw Wrong(key, "a text or null");
-        }
+            ReadValue(*v, key, field);
     }
 
     /// A list or map value: the object or array it holds, or none for null (read as empty by the caller).
@@ -68,27 +42,32 @@ public:
         const Json* v = Find(object, key);
         if (v == nullptr || v->is_null())
             return nullptr;
-        if (wantObject ? !v->is_object() : !v->is_array())
-            throw Wrong(key, wantObject ? "an object" : "an array");
+        if (wantObject ? !v->is_object() : !v->is_array()) {
+            Engine::SerialContext ctx = Context(key);
+            Engine::detail::WrongKind(*v, wantObject ? "an object" : "a list", ctx);
+        }
         return v;
     }
 
-    template <typename Int> static Int IntegerOf(const Json& v, const std::string& key) {
-        if (v.is_number_unsigned()) {
-            auto n = v.get<std::uint64_t>();
-            if (n <= static_cast<std::uint64_t>(std::numeric_limits<Int>::max()))
-                return static_cast<Int>(n);
-        } else if (v.is_number_integer()) {
-            auto n = v.get<std::int64_t>();
-            if (n >= static_cast<std::int64_t>(std::numeric_limits<Int>::min()) &&
-                n <= static_cast<std::int64_t>(std::numeric_limits<Int>::max()))
-                return static_cast<Int>(n);
-        }
-        throw Wrong(key, "an integer in range");
+    /// One value of a record (a map's entry, a list's item); `key` names it in the error.
+    template <class T>
+    static void ReadValue(const Json& value, const std::string& key, T& field) {
+        Engine::SerialContext ctx = Context(key);
+        Engine::ReadValue(value, field, ctx);
+    }
+    template <class T>
+    static T ValueOf(const Json& value, const std::string& key) {
+        T v{};
+        ReadValue(value, key, v);
+        return v;
     }
 
-    static std::runtime_error Wrong(const std::string& key, const char* expected) {
-        return std::runtime_error("save field \"" + key + "\" is not " + expected);
+private:
+    static Engine::SerialContext Context(const std::string& key) {
+        Engine::SerialContext ctx;
+        ctx.file = "save record";
+        ctx.fieldPath.push_back(key);
+        return ctx;
     }
 };
 

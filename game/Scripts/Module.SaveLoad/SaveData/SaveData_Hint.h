@@ -3,7 +3,7 @@
 #include "framework/Runtime/Module.SaveLoad/SaveData/SaveDataBase.h"
 #include "game/Scripts/Module.SaveLoad/Architecture/HintType.h"
 
-#include "platform/data/SerializableDictionary.h"
+#include "platform/engine/SerializableDictionary.h"
 #include <string>
 
 namespace Tovrin::Module::SaveLoad::SaveData {

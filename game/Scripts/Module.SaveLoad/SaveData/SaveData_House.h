@@ -5,7 +5,7 @@
 #include "game/Scripts/Core.DuredeHouse/Craft/Enum/FurnitureState.h"
 #include "game/Scripts/Module.SaveLoad/Architecture/CatProgress.h"
 
-#include "platform/data/SerializableDictionary.h"
+#include "platform/engine/SerializableDictionary.h"
 #include <optional>
 #include <string>
 

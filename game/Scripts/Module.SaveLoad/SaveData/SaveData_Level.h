@@ -4,7 +4,7 @@
 #include "game/Scripts/Module.SaveLoad/Architecture/EndingState.h"
 #include "game/Scripts/Module.SaveLoad/Architecture/LevelProgress.h"
 
-#include "platform/data/SerializableDictionary.h"
+#include "platform/engine/SerializableDictionary.h"
 #include <optional>
 #include <string>
 

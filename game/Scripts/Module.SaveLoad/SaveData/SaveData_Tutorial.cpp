@@ -14,11 +14,7 @@ void SaveData_Tutorial::FromJson(std::string_view json) {
     const auto object = RecordJson::ParseObject(json);
     SaveData_Tutorial read;
     if (const auto* list = RecordJson::Container(object, "disabledTutorials", false))
-        for (const auto& name : *list) {
-            if (!name.is_string())
-                throw RecordJson::Wrong("disabledTutorials", "a list of texts");
-            read.disabledTutorials.push_back(name.get<std::string>());
-        }
+        RecordJson::ReadValue(*list, "disabledTutorials", read.disabledTutorials);
     *this = std::move(read);
 }
 

@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/data/Reflector.h"
-#include "platform/data/TypeRegistry.h"
+#include "platform/engine/Reflector.h"
+#include "platform/engine/TypeRegistry.h"
 #include "platform/engine/Log.h"
 
 namespace Tovrin::Module::SaveLoad::SaveDataHolder {

@@ -6,7 +6,7 @@
 #include "game/Scripts/Core.Puzzle/Data/SO_LevelData.h"
 #include "game/Scripts/Module.SaveLoad/Architecture/HintType.h"
 #include "game/Scripts/Module.SaveLoad/SaveData/SaveData_Hint.h"
-#include "platform/data/SerializableDictionary.h"
+#include "platform/engine/SerializableDictionary.h"
 #include "platform/engine/Signal.h"
 
 namespace Tovrin::Module::SaveLoad::SaveDataHolder {

@@ -4,8 +4,8 @@
 #include <array>
 #include <set>
 
-#include "platform/data/Reflector.h"
-#include "platform/data/TypeRegistry.h"
+#include "platform/engine/Reflector.h"
+#include "platform/engine/TypeRegistry.h"
 
 namespace Tovrin::Module::SaveLoad::SaveDataHolder {
 

@@ -6,8 +6,8 @@
 #include "framework/Runtime/Module.SaveLoad/SaveLoadSingleton.h"
 #include "game/Scripts/Module.Analytics/AnalyticsSingleton.h"
 #include "game/Scripts/Module.SaveLoad/SaveDataHolder/SaveDataHolder_House.h"
-#include "platform/data/Reflector.h"
-#include "platform/data/TypeRegistry.h"
+#include "platform/engine/Reflector.h"
+#include "platform/engine/TypeRegistry.h"
 #include "platform/engine/Log.h"
 
 namespace Tovrin::Module::SaveLoad::SaveDataHolder {

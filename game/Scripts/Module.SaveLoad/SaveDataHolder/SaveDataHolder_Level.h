@@ -9,7 +9,7 @@
 #include "game/Scripts/Module.SaveLoad/Architecture/LevelProgress.h"
 #include "game/Scripts/Module.SaveLoad/Architecture/LevelResultStatistic.h"
 #include "game/Scripts/Module.SaveLoad/SaveData/SaveData_Level.h"
-#include "platform/data/SerializableDictionary.h"
+#include "platform/engine/SerializableDictionary.h"
 
 namespace Tovrin::Module::SaveLoad::SaveDataHolder {
 

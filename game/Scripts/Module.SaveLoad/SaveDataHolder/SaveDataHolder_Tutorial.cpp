@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/data/TypeRegistry.h"
+#include "platform/engine/TypeRegistry.h"
 
 namespace Tovrin::Module::SaveLoad::SaveDataHolder {
 

@@ -1,7 +1,7 @@
 #include "game/Scripts/Module.Tooltip/Architecture/SO_Tooltip.h"
 
-#include "platform/data/Reflector.h"
-#include "platform/data/TypeRegistry.h"
+#include "platform/engine/Reflector.h"
+#include "platform/engine/TypeRegistry.h"
 
 namespace Tovrin::Module::Tooltip::Architecture {
 

@@ -4,7 +4,7 @@
 
 #include "framework/Runtime/Module.Audio/Data/AudioRefSO.h"
 #include "game/Scripts/Module.Tooltip/Architecture/TooltipFaceType.h"
-#include "platform/data/Asset.h"
+#include "platform/engine/Asset.h"
 
 namespace Tovrin::Module::Tooltip::Architecture {
 

@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "framework/Runtime/Module.Audio/Data/AudioChannel.h"
-#include "platform/data/Asset.h"
+#include "platform/engine/Asset.h"
 
 namespace Engine {
 class AudioClip;

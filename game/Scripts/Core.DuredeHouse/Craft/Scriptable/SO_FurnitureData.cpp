@@ -1,7 +1,7 @@
 #include "game/Scripts/Core.DuredeHouse/Craft/Scriptable/SO_FurnitureData.h"
 
-#include "platform/data/Reflector.h"
-#include "platform/data/TypeRegistry.h"
+#include "platform/engine/Reflector.h"
+#include "platform/engine/TypeRegistry.h"
 
 namespace Tovrin::Core::DuredeHouse::Craft::Scriptable {
 

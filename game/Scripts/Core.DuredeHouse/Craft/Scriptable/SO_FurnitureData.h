@@ -3,7 +3,7 @@
 #include <string>
 
 #include "game/Scripts/Core.DuredeHouse/Craft/Enum/FurnitureCategory.h"
-#include "platform/data/Asset.h"
+#include "platform/engine/Asset.h"
 #include "platform/render/Sprite.h"
 
 namespace Tovrin::Core::DuredeHouse::Craft::Scriptable {

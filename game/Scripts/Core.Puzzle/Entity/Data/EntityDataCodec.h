@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/Scripts/Core.Puzzle/Entity/Data/EntityData.h"
-#include "platform/data/Reflector.h"
+#include "platform/engine/Reflector.h"
 
 namespace Engine {
 

@@ -6,7 +6,7 @@
 #include "game/Scripts/Core.Puzzle/Entity/Logic/Actor/SO_EntityLogic_Charge.h"
 #include "game/Scripts/Core.Puzzle/Entity/Logic/Actor/SO_EntityLogic_Explosive.h"
 #include "game/Scripts/Core.Puzzle/Entity/Logic/SO_EntityLogicHandler.h"
-#include "platform/data/Reflector.h"
+#include "platform/engine/Reflector.h"
 
 namespace Tovrin::Core::Puzzle::Entity::Logic {
 

@@ -9,7 +9,7 @@
 #include "game/Scripts/Core.Puzzle/Entity/Enum/ActionResultType.h"
 #include "game/Scripts/Core.Puzzle/Entity/Enum/EntityType.h"
 #include "game/Scripts/Core.Puzzle/Entity/Enum/EntityWeight.h"
-#include "platform/data/Asset.h"
+#include "platform/engine/Asset.h"
 
 namespace Tovrin::Core::Puzzle::Entity::Logic {
 

@@ -136,8 +136,8 @@ Data::ActionResult SO_EntityLogicHandler::StartAction(MapData& map, Direction di
 
 } // namespace Tovrin::Core::Puzzle::Entity::Logic
 
-#include "platform/data/Reflector.h"
-#include "platform/data/TypeRegistry.h"
+#include "platform/engine/Reflector.h"
+#include "platform/engine/TypeRegistry.h"
 
 namespace Tovrin::Core::Puzzle::Entity::Logic {
 

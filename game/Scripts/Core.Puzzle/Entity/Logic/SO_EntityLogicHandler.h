@@ -6,7 +6,7 @@
 #include "framework/Runtime/Data/Direction.h"
 #include "game/Scripts/Core.Puzzle/Entity/Data/ActionResult.h"
 #include "game/Scripts/Core.Puzzle/Entity/Data/MapData.h"
-#include "platform/data/Asset.h"
+#include "platform/engine/Asset.h"
 
 namespace Tovrin::Core::Puzzle::Entity::Logic {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/data/Reflector.h"
+#include "platform/engine/Reflector.h"
 
 namespace Tovrin::Module::Dialogue::Architecture::Data {
 

@@ -1,7 +1,7 @@
 #include "game/Scripts/Core.Puzzle/Entity/Logic/Actor/SO_EntityLogic_Breakable.h"
 
 #include "game/Scripts/Core.Puzzle/Entity/Logic/SO_EntityLogicHandler.h"
-#include "platform/data/TypeRegistry.h"
+#include "platform/engine/TypeRegistry.h"
 
 namespace Tovrin::Core::Puzzle::Entity::Logic::Actor {
 

@@ -4,7 +4,7 @@
 #include "game/Scripts/Core.Puzzle/Entity/Logic/Floor/SO_EntityLogic_Hole.h"
 #include "game/Scripts/Core.Puzzle/Entity/Logic/Floor/SO_EntityLogic_Ice.h"
 #include "game/Scripts/Core.Puzzle/Entity/Logic/SO_EntityLogicHandler.h"
-#include "platform/data/TypeRegistry.h"
+#include "platform/engine/TypeRegistry.h"
 
 namespace Tovrin::Core::Puzzle::Entity::Logic::Actor {
 

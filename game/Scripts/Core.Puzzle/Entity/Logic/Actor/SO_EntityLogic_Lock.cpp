@@ -1,6 +1,6 @@
 #include "game/Scripts/Core.Puzzle/Entity/Logic/Actor/SO_EntityLogic_Lock.h"
 
-#include "platform/data/TypeRegistry.h"
+#include "platform/engine/TypeRegistry.h"
 
 namespace Tovrin::Core::Puzzle::Entity::Logic::Actor {
 

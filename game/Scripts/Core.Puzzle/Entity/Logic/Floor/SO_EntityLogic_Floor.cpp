@@ -1,7 +1,7 @@
 #include "game/Scripts/Core.Puzzle/Entity/Logic/Floor/SO_EntityLogic_Floor.h"
 
 #include "framework/Runtime/Extensions/DirectionExtension.h"
-#include "platform/data/TypeRegistry.h"
+#include "platform/engine/TypeRegistry.h"
 
 namespace Tovrin::Core::Puzzle::Entity::Logic::Floor {
 

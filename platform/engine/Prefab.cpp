@@ -1,4 +1,4 @@
-#include "platform/data/Prefab.h"
+#include "platform/engine/Prefab.h"
 
 #include <unordered_map>
 

@@ -1,138 +1,14 @@
-#include "platform/data/Reflector.h"
+#include "platform/engine/Codecs/ObjectCodecs.h"
 
 #include <algorithm>
-#include <cmath>
 
-#include "platform/data/Assets.h"
-#include "platform/data/Prefab.h"
 #include "platform/engine/Component.h"
+#include "platform/engine/ContentLoader.h"
+#include "platform/engine/Prefab.h"
+#include "platform/engine/Reflector.h"
 
 namespace Engine {
-
-void SerialContext::Fail(const std::string& problem) const {
-    throw ContentError(file, objectPath, FieldText(), problem);
-}
-
-std::string SerialContext::FieldText() const {
-    std::string text;
-    for (const auto& part : fieldPath) {
-        if (!text.empty() && !part.starts_with("["))
-            text += ".";
-        text += part;
-    }
-    return text;
-}
-
-Reflector Reflector::Invoking(Object& target, std::string_view method, const Json& args, SerialContext& ctx,
-                              bool checkOnly, bool eventArgs) {
-    Reflector r(Mode::Invoke, nullptr, nullptr, ctx);
-    r.target_ = &target;
-    r.method_ = method;
-    r.args_ = &args;
-    r.checkOnly_ = checkOnly;
-    r.eventArgs_ = eventArgs;
-    return r;
-}
-
-Reflector Reflector::Probing(Object& target, std::string_view method, SerialContext& ctx) {
-    Reflector r(Mode::Invoke, nullptr, nullptr, ctx);
-    r.target_ = &target;
-    r.method_ = method;
-    return r;
-}
-
-bool Reflector::WantsMethod(std::string_view name) {
-    if (mode_ != Mode::Invoke || found_ || name != method_)
-        return false;
-    found_ = true;
-    return args_ != nullptr;
-}
-
-void Reflector::RejectUnknown(const std::vector<std::string_view>& allowed) const {
-    if (mode_ != Mode::Read || !in_->is_object())
-        return;
-    for (auto it = in_->begin(); it != in_->end(); ++it) {
-        const std::string& key = it.key();
-        if (std::find(consumed_.begin(), consumed_.end(), key) != consumed_.end())
-            continue;
-        if (std::find(allowed.begin(), allowed.end(), key) != allowed.end())
-            continue;
-        ctx_->fieldPath.push_back(key);
-        ctx_->Fail("unknown field");
-    }
-}
-
 namespace detail {
-
-void WrongKind(const Json& j, const char* expected, SerialContext& ctx) {
-    ctx.Fail(std::string("expected ") + expected + ", got " + JsonKindName(j));
-}
-
-float ReadFloat(const Json& j, SerialContext& ctx) {
-    if (!j.is_number())
-        WrongKind(j, "a number", ctx);
-    return static_cast<float>(j.get<double>());
-}
-
-void ReadFloats(const Json& j, float* out, std::size_t count, SerialContext& ctx, const char* what) {
-    if (!j.is_array() || j.size() != count)
-        WrongKind(j, what, ctx);
-    for (std::size_t i = 0; i < count; ++i)
-        out[i] = ReadFloat(j[i], ctx);
-}
-
-Json Floats(std::initializer_list<float> values) {
-    Json a = Json::array();
-    for (float v : values)
-        a.push_back(static_cast<double>(v));
-    return a;
-}
-
-void ReadQuaternion(const Json& j, Quaternion& q, SerialContext& ctx) {
-    if (j.is_array() && j.size() == 3) {
-        Vector3 euler;
-        ReadFloats(j, &euler.x, 3, ctx, "Euler angles");
-        q = Quaternion::Euler(euler);
-        return;
-    }
-    if (!j.is_array() || j.size() != 4)
-        WrongKind(j, "3 Euler angles or a quaternion [x, y, z, w]", ctx);
-    ReadFloats(j, &q.x, 4, ctx, "a quaternion");
-}
-
-void ReadColor(const Json& j, Color& c, SerialContext& ctx) {
-    if (j.is_string()) {
-        std::string s = j.get<std::string>();
-        bool ok = (s.size() == 7 || s.size() == 9) && s[0] == '#' &&
-                  std::all_of(s.begin() + 1, s.end(), [](char ch) { return std::isxdigit(static_cast<unsigned char>(ch)); });
-        if (!ok)
-            ctx.Fail("expected a colour \"#RRGGBB\" or \"#RRGGBBAA\", got \"" + s + "\"");
-        auto byte = [&](std::size_t at) { return static_cast<float>(std::stoi(s.substr(at, 2), nullptr, 16)) / 255.0f; };
-        c = Color(byte(1), byte(3), byte(5), s.size() == 9 ? byte(7) : 1.0f);
-        return;
-    }
-    if (!j.is_array() || (j.size() != 3 && j.size() != 4))
-        WrongKind(j, "a colour [r, g, b, a] or \"#RRGGBBAA\"", ctx);
-    float parts[4] = {0, 0, 0, 1};
-    for (std::size_t i = 0; i < j.size(); ++i)
-        parts[i] = ReadFloat(j[i], ctx);
-    c = Color(parts[0], parts[1], parts[2], parts[3]);
-}
-
-void ReadRect(const Json& j, Rect& r, SerialContext& ctx) {
-    if (j.is_array()) {
-        ReadFloats(j, &r.x, 4, ctx, "a rectangle [x, y, width, height]");
-        return;
-    }
-    if (!j.is_object())
-        WrongKind(j, "a rectangle {\"x\", \"y\", \"width\", \"height\"}", ctx);
-    Reflector reader = Reflector::Reading(j, ctx);
-    reader.Field("x", r.x);
-    reader.Field("y", r.y);
-    reader.Field("width", r.width);
-    reader.Field("height", r.height);
-    reader.RejectUnknown();
-}
 
 namespace {
 
@@ -158,7 +34,7 @@ Object* ComponentNamed(GameObject* go, const std::string& typeName, const std::s
 
 Asset* LoadReferencedAsset(const std::string& path, SerialContext& ctx) {
     try {
-        return Assets::Load(path);
+        return ContentLoader::Current().LoadAsset(path);
     } catch (const ContentError& e) {
         ctx.Fail("cannot load asset \"" + path + "\": " + e.what());
     }
@@ -334,50 +210,5 @@ Json WriteEvent(const EventBase& e, SerialContext& ctx) {
 }
 
 } // namespace detail
-
-Json ToJson(const Object& object) {
-    SerialContext ctx;
-    Json out = Json::object();
-    out["$type"] = TypeRegistry::NameOf(object);
-    Reflector writer = Reflector::Writing(out, ctx);
-    const_cast<Object&>(object).Reflect(writer);
-    return out;
-}
-
-void FromJson(Object& object, const Json& json, const std::string& file) {
-    SerialContext ctx;
-    ctx.file = file;
-    if (!json.is_object())
-        detail::WrongKind(json, "an object", ctx);
-    Reflector reader = Reflector::Reading(json, ctx);
-    object.Reflect(reader);
-    reader.RejectUnknown({"$type", "$name"});
-}
-
-bool InvokeMethod(Object& target, std::string_view method, const Json& args, bool eventArgs,
-                  std::vector<Object*>* pointers) {
-    SerialContext ctx;
-    ctx.objectPath = target.Name();
-    ctx.pointers = pointers;
-    Reflector r = Reflector::Invoking(target, method, args, ctx, false, eventArgs);
-    target.Reflect(r);
-    return r.MethodFound();
-}
-
-Object* FindMethodHolder(Object& target, std::string_view method) {
-    SerialContext ctx;
-    auto declares = [&](Object& o) {
-        Reflector probe = Reflector::Probing(o, method, ctx);
-        o.Reflect(probe);
-        return probe.MethodFound();
-    };
-    if (declares(target))
-        return &target;
-    if (auto* go = dynamic_cast<GameObject*>(&target))
-        for (auto& c : go->Components())
-            if (declares(*c))
-                return c.get();
-    return nullptr;
-}
 
 } // namespace Engine

@@ -1,4 +1,4 @@
-#include "platform/data/ContentError.h"
+#include "platform/engine/ContentError.h"
 
 namespace Engine {
 

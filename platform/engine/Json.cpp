@@ -1,9 +1,9 @@
-#include "platform/data/Json.h"
+#include "platform/engine/Json.h"
 
 #include <fstream>
 #include <sstream>
 
-#include "platform/data/ContentError.h"
+#include "platform/engine/ContentError.h"
 
 namespace Engine {
 

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "platform/data/Asset.h"
+#include "platform/engine/Asset.h"
 #include "platform/engine/GameObject.h"
 
 namespace Engine {

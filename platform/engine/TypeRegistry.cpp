@@ -1,4 +1,4 @@
-#include "platform/data/TypeRegistry.h"
+#include "platform/engine/TypeRegistry.h"
 
 #include <cxxabi.h>
 
