@@ -7,7 +7,6 @@
 
 #include "platform/data/Assets.h"
 #include "platform/engine/GameObject.h"
-#include "platform/engine/Testing/HeadlessWorld.h"
 #include "platform/engine/Transform.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Graphics.h"
@@ -19,6 +18,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/TextRunCache.h"
+#include "support/HeadlessWorld.h"
 
 using namespace Engine;
 

@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "game/Scripts/Core.Puzzle/LevelEditor/LevelTool.h"
+#include "app/tovrin-level/LevelTool.h"
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);

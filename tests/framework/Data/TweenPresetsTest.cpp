@@ -11,9 +11,9 @@
 #include "platform/data/Assets.h"
 #include "platform/engine/Reflector.h"
 #include "platform/engine/GameObject.h"
-#include "platform/engine/Testing/HeadlessWorld.h"
 #include "platform/tween/ValueTweens.h"
 #include "platform/ui/Image.h"
+#include "support/HeadlessWorld.h"
 
 using namespace Brasko::Data;
 using Ease = ::Tween::Ease;

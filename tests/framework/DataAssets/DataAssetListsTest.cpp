@@ -5,9 +5,9 @@
 #include "framework/Runtime/Module.Audio/Data/AudioRefSO.h"
 #include "platform/data/Assets.h"
 #include "platform/engine/ContentError.h"
-#include "platform/engine/Testing/HeadlessWorld.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/Texture2D.h"
+#include "support/HeadlessWorld.h"
 
 using Brasko::DataAssets::AudioRefList;
 using Brasko::DataAssets::SpriteList;

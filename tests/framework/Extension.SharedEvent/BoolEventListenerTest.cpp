@@ -5,8 +5,8 @@
 #include "framework/Runtime/Extension.SharedEvent/BoolEventListener.h"
 #include "platform/engine/Destroy.h"
 #include "platform/engine/GameObject.h"
-#include "platform/engine/Testing/HeadlessWorld.h"
 #include "platform/shared/Variable.h"
+#include "support/HeadlessWorld.h"
 
 using Brasko::Extension::SharedEvent::BoolEventListener;
 

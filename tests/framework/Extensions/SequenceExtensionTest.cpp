@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "framework/Runtime/Extensions/SequenceExtension.h"
-#include "platform/engine/Testing/HeadlessWorld.h"
 #include "platform/tween/ValueTweens.h"
+#include "support/HeadlessWorld.h"
 
 using Brasko::Extensions::SequenceExtension;
 

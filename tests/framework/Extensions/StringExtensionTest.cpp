@@ -2,8 +2,8 @@
 
 #include "framework/Runtime/Extensions/StringExtension.h"
 #include "platform/engine/GameObject.h"
-#include "platform/engine/Testing/HeadlessWorld.h"
 #include "platform/ui/Label.h"
+#include "support/HeadlessWorld.h"
 
 using Brasko::Extensions::StringExtension;
 

@@ -2,8 +2,8 @@
 
 #include "framework/Runtime/Extensions/TransformExtension.h"
 #include "platform/engine/GameObject.h"
-#include "platform/engine/Testing/HeadlessWorld.h"
 #include "platform/engine/Transform.h"
+#include "support/HeadlessWorld.h"
 
 using Brasko::Extensions::TransformExtension;
 using Engine::Vector3;

@@ -5,9 +5,9 @@
 #include "framework/Runtime/Data/ShakeTweenConfig.h"
 #include "framework/Runtime/Extensions/TweenExtension.h"
 #include "platform/engine/GameObject.h"
-#include "platform/engine/Testing/HeadlessWorld.h"
 #include "platform/engine/Transform.h"
 #include "platform/tween/TweenCore.h"
+#include "support/HeadlessWorld.h"
 
 using Brasko::Data::ShakeTweenConfig;
 using Brasko::Extensions::TweenExtension;

@@ -4,7 +4,6 @@
 #include "framework/Runtime/Extensions/CanvasGroupExtension.h"
 #include "framework/Runtime/Extensions/GraphicExtension.h"
 #include "platform/engine/GameObject.h"
-#include "platform/engine/Testing/HeadlessWorld.h"
 #include "platform/engine/Transform.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Screen.h"
@@ -13,6 +12,7 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "support/HeadlessWorld.h"
 
 using namespace Brasko::Extensions;
 using Engine::Color;

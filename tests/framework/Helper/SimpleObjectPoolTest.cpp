@@ -5,7 +5,7 @@
 #include "framework/Runtime/Helper/SimpleObjectPool.h"
 #include "platform/engine/Destroy.h"
 #include "platform/engine/GameObject.h"
-#include "platform/engine/Testing/HeadlessWorld.h"
+#include "support/HeadlessWorld.h"
 
 using Brasko::Helper::SimpleObjectPool;
 

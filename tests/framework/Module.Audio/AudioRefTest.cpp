@@ -9,7 +9,7 @@
 #include "platform/data/Assets.h"
 #include "platform/engine/ContentError.h"
 #include "platform/engine/Random.h"
-#include "platform/engine/Testing/HeadlessWorld.h"
+#include "support/HeadlessWorld.h"
 
 using namespace Brasko::Module::Audio::Data;
 

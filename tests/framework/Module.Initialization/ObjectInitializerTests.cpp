@@ -8,8 +8,8 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/SceneManager.h"
-#include "platform/engine/Testing/HeadlessWorld.h"
 #include "platform/tasks/Awaiters.h"
+#include "support/HeadlessWorld.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>

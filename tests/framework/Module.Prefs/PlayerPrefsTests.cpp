@@ -2,10 +2,10 @@
 
 #include "platform/engine/Application.h"
 #include "platform/engine/GameObject.h"
-#include "platform/engine/Testing/HeadlessWorld.h"
 #include "platform/shared/Variable.h"
 #include "platform/storage/Files.h"
 #include "platform/storage/StoredSettings.h"
+#include "support/HeadlessWorld.h"
 
 #include <fstream>
 #include <gtest/gtest.h>

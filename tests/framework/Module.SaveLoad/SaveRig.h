@@ -5,8 +5,8 @@
 #include "framework/Runtime/Module.SaveLoad/SaveLoadSingleton.h"
 #include "framework/Runtime/Utility/Crypto.h"
 #include "platform/engine/GameObject.h"
-#include "platform/engine/Testing/HeadlessWorld.h"
 #include "platform/storage/Files.h"
+#include "support/HeadlessWorld.h"
 
 #include <fstream>
 #include <nlohmann/json.hpp>

@@ -5,7 +5,7 @@
 #include "framework/Runtime/Utility/Pooling/Base/SimplePoolT.h"
 #include "framework/Runtime/Utility/Pooling/SimplePool_RectTransform.h"
 #include "platform/engine/GameObject.h"
-#include "platform/engine/Testing/HeadlessWorld.h"
+#include "support/HeadlessWorld.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include "game/Scripts/Module.Achievement/SO_Achievement.h"
 #include "platform/data/Assets.h"
-#include "platform/engine/Testing/HeadlessWorld.h"
+#include "support/HeadlessWorld.h"
 
 namespace {
 

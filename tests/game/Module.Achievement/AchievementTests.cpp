@@ -7,8 +7,8 @@
 #include "game/Scripts/Module.Achievement/SO_Achievement.h"
 #include "game/Scripts/Module.Analytics/AnalyticsSingleton.h"
 #include "platform/engine/GameObject.h"
-#include "platform/engine/Testing/HeadlessWorld.h"
-#include "platform/services/Testing/FakeGameServices.h"
+#include "support/FakeGameServices.h"
+#include "support/HeadlessWorld.h"
 
 namespace {
 

@@ -11,9 +11,9 @@
 #include "game/Scripts/Module.Mobile.Auth/MobileAuthSingleton.h"
 #include "game/Scripts/Module.SaveLoad/SaveDataHolder/SaveDataHolder_Level.h"
 #include "platform/engine/FindObjects.h"
-#include "platform/engine/Testing/HeadlessWorld.h"
 #include "platform/services/GameServices.h"
 #include "platform/services/LocalGameServices.h"
+#include "support/HeadlessWorld.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include "framework/Runtime/Module.Initialization/ObjectInitializer.h"
 #include "game/Scripts/Module.Mobile.Auth/MobileAuthSingleton.h"
 #include "platform/engine/GameObject.h"
-#include "platform/engine/Testing/HeadlessWorld.h"
-#include "platform/services/Testing/FakeGameServices.h"
+#include "support/FakeGameServices.h"
+#include "support/HeadlessWorld.h"
 
 namespace {
 

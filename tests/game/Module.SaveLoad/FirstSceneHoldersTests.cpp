@@ -7,7 +7,7 @@
 #include "game/Scripts/Module.SaveLoad/SaveDataHolder/SaveDataHolder_Hint.h"
 #include "game/Scripts/Module.SaveLoad/SaveDataHolder/SaveDataHolder_House.h"
 #include "game/Scripts/Module.SaveLoad/SaveDataHolder/SaveDataHolder_Level.h"
-#include "platform/engine/Testing/HeadlessWorld.h"
+#include "support/HeadlessWorld.h"
 
 namespace {
 

@@ -15,8 +15,8 @@
 #include "game/Scripts/Module.SaveLoad/SaveDataHolder/SaveDataHolder_Tutorial.h"
 #include "platform/data/Assets.h"
 #include "platform/engine/GameObject.h"
-#include "platform/engine/Testing/HeadlessWorld.h"
-#include "platform/services/Testing/FakeGameServices.h"
+#include "support/FakeGameServices.h"
+#include "support/HeadlessWorld.h"
 
 namespace HolderTesting {
 

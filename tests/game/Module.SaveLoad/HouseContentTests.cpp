@@ -7,7 +7,7 @@
 
 #include "game/Scripts/Core.DuredeHouse/Craft/Scriptable/SO_FurnitureData.h"
 #include "platform/data/Assets.h"
-#include "platform/engine/Testing/HeadlessWorld.h"
+#include "support/HeadlessWorld.h"
 
 namespace {
 

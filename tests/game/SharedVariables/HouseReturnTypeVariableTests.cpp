@@ -4,7 +4,7 @@
 
 #include "game/Scripts/SharedVariables/HouseReturnTypeVariable.h"
 #include "platform/engine/Reflector.h"
-#include "platform/engine/Testing/HeadlessWorld.h"
+#include "support/HeadlessWorld.h"
 
 namespace {
 

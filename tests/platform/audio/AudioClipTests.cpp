@@ -10,7 +10,7 @@
 #include "platform/audio/WavFile.h"
 #include "platform/data/Assets.h"
 #include "platform/engine/ContentError.h"
-#include "platform/engine/Testing/HeadlessWorld.h"
+#include "support/HeadlessWorld.h"
 
 using Engine::AudioClip;
 using Engine::WavData;

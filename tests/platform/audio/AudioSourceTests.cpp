@@ -10,7 +10,7 @@
 #include "platform/audio/SilentAudioOutput.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Scene.h"
-#include "platform/engine/Testing/HeadlessWorld.h"
+#include "support/HeadlessWorld.h"
 
 using Engine::AudioSource;
 using Engine::AudioSystem;

@@ -13,7 +13,7 @@
 #include "platform/audio/WavFile.h"
 #include "platform/data/Assets.h"
 #include "platform/engine/GameObject.h"
-#include "platform/engine/Testing/HeadlessWorld.h"
+#include "support/HeadlessWorld.h"
 
 using namespace Engine;
 

@@ -10,7 +10,7 @@
 #include "platform/engine/SerializableDictionary.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/GameObject.h"
-#include "platform/engine/Testing/HeadlessWorld.h"
+#include "support/HeadlessWorld.h"
 
 using namespace Engine;
 

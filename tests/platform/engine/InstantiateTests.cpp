@@ -11,8 +11,8 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Instantiate.h"
 #include "platform/engine/Scene.h"
-#include "platform/engine/Testing/HeadlessWorld.h"
 #include "platform/engine/Transform.h"
+#include "support/HeadlessWorld.h"
 
 using namespace Engine;
 

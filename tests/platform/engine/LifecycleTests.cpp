@@ -12,8 +12,8 @@
 #include "platform/engine/Instantiate.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/SceneManager.h"
-#include "platform/engine/Testing/HeadlessWorld.h"
 #include "platform/engine/Time.h"
+#include "support/HeadlessWorld.h"
 
 using namespace Engine;
 

@@ -6,7 +6,7 @@
 #include "platform/engine/Application.h"
 #include "platform/engine/CommandLine.h"
 #include "platform/engine/Random.h"
-#include "platform/engine/Testing/HeadlessWorld.h"
+#include "support/HeadlessWorld.h"
 
 using namespace Engine;
 

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "platform/data/Assets.h"
-#include "platform/engine/Testing/HeadlessWorld.h"
 #include "platform/input/InputActionAsset.h"
 #include "platform/input/InputSystem.h"
+#include "support/HeadlessWorld.h"
 
 using namespace Engine;
 

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "InputTestSupport.h"
-#include "platform/engine/Testing/HeadlessWorld.h"
 #include "platform/input/Gamepad.h"
 #include "platform/input/InputAction.h"
 #include "platform/input/InputSystem.h"
+#include "support/HeadlessWorld.h"
 
 using namespace Engine;
 using InputTest::Canceled;

@@ -4,12 +4,12 @@
 #include <fstream>
 
 #include "InputTestSupport.h"
-#include "platform/engine/Testing/HeadlessWorld.h"
 #include "platform/engine/Time.h"
 #include "platform/input/Gamepad.h"
 #include "platform/input/InputScript.h"
 #include "platform/input/InputScriptPlayer.h"
 #include "platform/input/InputSystem.h"
+#include "support/HeadlessWorld.h"
 
 using namespace Engine;
 

@@ -7,9 +7,9 @@
 #include "platform/engine/TypeRegistry.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Scene.h"
-#include "platform/engine/Testing/HeadlessWorld.h"
 #include "platform/input/CallbackContext.h"
 #include "platform/input/InputSystem.h"
+#include "support/HeadlessWorld.h"
 
 using namespace Engine;
 

@@ -5,10 +5,10 @@
 
 #include "platform/data/Assets.h"
 #include "platform/engine/GameObject.h"
-#include "platform/engine/Testing/HeadlessWorld.h"
 #include "platform/input/InputActionAsset.h"
 #include "platform/input/InputSystem.h"
 #include "platform/input/PlayerInput.h"
+#include "support/HeadlessWorld.h"
 
 using namespace Engine;
 

@@ -2,13 +2,13 @@
 
 #include <SDL.h>
 
-#include "platform/engine/Testing/HeadlessWorld.h"
 #include "platform/input/Gamepad.h"
 #include "platform/input/InputSystem.h"
 #include "platform/input/Keyboard.h"
 #include "platform/input/Mouse.h"
 #include "platform/input/SdlInputAdapter.h"
 #include "platform/input/Touchscreen.h"
+#include "support/HeadlessWorld.h"
 
 using namespace Engine;
 

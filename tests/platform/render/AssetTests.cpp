@@ -5,10 +5,10 @@
 
 #include "platform/data/Assets.h"
 #include "platform/engine/ContentError.h"
-#include "platform/engine/Testing/HeadlessWorld.h"
 #include "platform/render/Material.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/Texture2D.h"
+#include "support/HeadlessWorld.h"
 
 using namespace Engine;
 

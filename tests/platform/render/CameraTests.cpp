@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "platform/engine/GameObject.h"
-#include "platform/engine/Testing/HeadlessWorld.h"
 #include "platform/engine/Transform.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Screen.h"
+#include "support/HeadlessWorld.h"
 
 using namespace Engine;
 

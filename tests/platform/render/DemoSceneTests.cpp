@@ -5,7 +5,6 @@
 
 #include "platform/data/Assets.h"
 #include "platform/engine/FindObjects.h"
-#include "platform/engine/Testing/HeadlessWorld.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Graphics.h"
 #include "platform/render/Screen.h"
@@ -15,6 +14,7 @@
 #include "platform/render/Texture2D.h"
 #include "platform/ui/FontAsset.h"
 #include "platform/ui/Label.h"
+#include "support/HeadlessWorld.h"
 
 using namespace Engine;
 

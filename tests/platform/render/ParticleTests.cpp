@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/engine/GameObject.h"
-#include "platform/engine/Testing/HeadlessWorld.h"
 #include "platform/render/ParticleSystem.h"
+#include "support/HeadlessWorld.h"
 
 using namespace Engine;
 

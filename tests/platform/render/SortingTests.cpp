@@ -4,12 +4,12 @@
 #include <vector>
 
 #include "platform/engine/GameObject.h"
-#include "platform/engine/Testing/HeadlessWorld.h"
 #include "platform/engine/Transform.h"
 #include "platform/render/Camera.h"
 #include "platform/render/RenderSorting.h"
 #include "platform/render/SortingGroup.h"
 #include "platform/render/SpriteRenderer.h"
+#include "support/HeadlessWorld.h"
 
 using namespace Engine;
 

@@ -7,11 +7,11 @@
 #include <string>
 
 #include "platform/engine/Application.h"
-#include "platform/engine/Testing/HeadlessWorld.h"
 #include "platform/render/Graphics.h"
 #include "platform/render/Screen.h"
 #include "platform/render/WindowBackend.h"
 #include "platform/render/WindowEvents.h"
+#include "support/HeadlessWorld.h"
 
 using namespace Engine;
 

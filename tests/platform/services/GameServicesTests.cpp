@@ -13,7 +13,7 @@
 #include "platform/services/GameServices.h"
 #include "platform/services/LocalGameServices.h"
 #include "platform/services/OfflineGameServices.h"
-#include "platform/services/Testing/FakeGameServices.h"
+#include "support/FakeGameServices.h"
 
 namespace {
 

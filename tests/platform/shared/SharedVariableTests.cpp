@@ -6,9 +6,9 @@
 
 #include "platform/data/Assets.h"
 #include "platform/engine/ContentError.h"
-#include "platform/engine/Testing/HeadlessWorld.h"
 #include "platform/shared/Event.h"
 #include "platform/shared/Variable.h"
+#include "support/HeadlessWorld.h"
 
 using namespace Engine;
 

@@ -5,10 +5,10 @@
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Destroy.h"
 #include "platform/engine/GameObject.h"
-#include "platform/engine/Testing/HeadlessWorld.h"
 #include "platform/tasks/Awaiters.h"
 #include "platform/tasks/Scheduler.h"
 #include "platform/tasks/Task.h"
+#include "support/HeadlessWorld.h"
 #include "tests/platform/tasks/FrameDriver.h"
 
 namespace {

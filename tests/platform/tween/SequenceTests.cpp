@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine/Testing/HeadlessWorld.h"
 #include "platform/tween/Sequence.h"
 #include "platform/tween/ValueTweens.h"
+#include "support/HeadlessWorld.h"
 #include "tests/platform/tween/TweenProbe.h"
 
 namespace {

@@ -7,11 +7,11 @@
 #include "platform/engine/Destroy.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Math/Quaternion.h"
-#include "platform/engine/Testing/HeadlessWorld.h"
 #include "platform/engine/Transform.h"
 #include "platform/tween/Sequence.h"
 #include "platform/tween/TransformTweens.h"
 #include "platform/tween/ValueTweens.h"
+#include "support/HeadlessWorld.h"
 #include "tests/platform/tween/TweenProbe.h"
 
 namespace {

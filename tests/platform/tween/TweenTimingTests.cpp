@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "platform/engine/FrameHooks.h"
-#include "platform/engine/Testing/HeadlessWorld.h"
 #include "platform/engine/Time.h"
 #include "platform/tween/ValueTweens.h"
+#include "support/HeadlessWorld.h"
 #include "tests/platform/tween/TweenProbe.h"
 
 namespace {

@@ -1,16 +1,22 @@
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "game/Scripts/Core.Puzzle/LevelEditor/LevelJson.h"
-#include "game/Scripts/Core.Puzzle/LevelEditor/LevelTool.h"
+
+extern char** environ;
 
 namespace {
 
 using Tovrin::Core::Puzzle::LevelEditor::LevelJson;
-using Tovrin::Core::Puzzle::LevelEditor::LevelTool;
 
 struct ToolRun {
     int code;
@@ -18,23 +24,56 @@ struct ToolRun {
     std::string err;
 };
 
-ToolRun Tool(std::vector<std::string> args) {
-    std::ostringstream out, err;
-    LevelTool tool(out, err);
-    const int code = tool.Run(args);
-    return {code, out.str(), err.str()};
+std::string ReadAll(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
 }
 
-// A scratch folder for the files a test writes.
+// The built tool, run as a program; a scratch folder for the files a test writes.
 class LevelToolTest : public testing::Test {
 protected:
     void SetUp() override {
+        ASSERT_TRUE(std::filesystem::exists(Program())) << Program() << " is not built";
         dir_ = std::filesystem::temp_directory_path() /
                ("tovrin-level-test-" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
         std::filesystem::remove_all(dir_);
         std::filesystem::create_directories(dir_);
     }
     void TearDown() override { std::filesystem::remove_all(dir_); }
+
+    static std::filesystem::path Program() {
+        return std::filesystem::path(TOVRIN_BINARY_DIR) / "app" / "tovrin-level";
+    }
+
+    // Runs the tool with `args` (no shell, so no quoting) and captures its exit code and both streams.
+    ToolRun Tool(const std::vector<std::string>& args) {
+        const std::string program = Program().string();
+        const std::string outFile = (dir_ / "tool.out").string();
+        const std::string errFile = (dir_ / "tool.err").string();
+        std::vector<char*> argv{const_cast<char*>(program.c_str())};
+        for (const std::string& a : args)
+            argv.push_back(const_cast<char*>(a.c_str()));
+        argv.push_back(nullptr);
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addopen(&actions, 1, outFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        posix_spawn_file_actions_addopen(&actions, 2, errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        pid_t pid = 0;
+        const int spawned = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ);
+        posix_spawn_file_actions_destroy(&actions);
+        if (spawned != 0) {
+            ADD_FAILURE() << "cannot start " << program;
+            return {-1, "", ""};
+        }
+        int status = 0;
+        waitpid(pid, &status, 0);
+        ToolRun run{WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadAll(outFile), ReadAll(errFile)};
+        std::filesystem::remove(outFile);
+        std::filesystem::remove(errFile);
+        return run;
+    }
 
     std::string Write(const std::string& name, const std::string& text) {
         const auto file = dir_ / name;

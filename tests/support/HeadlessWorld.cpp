@@ -1,4 +1,4 @@
-#include "platform/engine/Testing/HeadlessWorld.h"
+#include "support/HeadlessWorld.h"
 
 #include <cmath>
 #include <cstdio>

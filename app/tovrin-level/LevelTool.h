@@ -12,7 +12,7 @@
 namespace Tovrin::Core::Puzzle::Data {
 class SO_LevelData;
 }
-namespace Tovrin::Entity::Logic {
+namespace Tovrin::Core::Puzzle::Entity::Logic {
 class SO_EntityLogicHandler;
 }
 

@@ -1,4 +1,4 @@
-#include "game/Scripts/Core.Puzzle/LevelEditor/LevelTool.h"
+#include "app/tovrin-level/LevelTool.h"
 
 #include <algorithm>
 #include <chrono>

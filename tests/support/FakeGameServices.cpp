@@ -1,4 +1,4 @@
-#include "platform/services/Testing/FakeGameServices.h"
+#include "support/FakeGameServices.h"
 
 #include <stdexcept>
 
