@@ -76,13 +76,14 @@ TEST_F(AchievementTest, EarningAgainReportsAgain) {
     EXPECT_EQ(services->ReportedIds(), (std::vector<std::string>{"ACH_CAT_DAISY", "ACH_CAT_DAISY"}));
 }
 
-TEST_F(AchievementTest, AFailingReportChangesNothingAndRaisesNothing) {
+TEST_F(AchievementTest, AFailingReportChangesNothingAndRaisesNothingButIsLogged) {
     services->signedIn = true;
     AddSingleton();
     auto* singleton = AchievementSingleton::Instance().Get();
 
     services->reportThrows = "plug-in crashed";
     EXPECT_NO_THROW(EXPECT_FALSE(singleton->CheckAndAchieve("ACH_A")));
+    EXPECT_TRUE(world.Logged(Engine::LogLevel::Warning, "Achievement ACH_A not reported: plug-in crashed"));
     services->reportThrows.reset();
     services->reportError = "rejected";
     EXPECT_FALSE(singleton->CheckAndAchieve("ACH_B"));

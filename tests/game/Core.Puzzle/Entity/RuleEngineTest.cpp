@@ -2,6 +2,7 @@
 
 #include "RulesFixture.h"
 #include "game/Scripts/Core.Puzzle/Entity/Data/EntityData.h"
+#include "platform/engine/Log.h"
 
 namespace RulesTest {
 namespace {
@@ -28,6 +29,29 @@ struct TurnCase {
 };
 
 void PrintTo(const TurnCase& c, std::ostream* os) { *os << c.name; }
+
+// The warnings logged while it lives, kept off standard error.
+class WarningLog {
+public:
+    WarningLog() {
+        Engine::Log::SetStderrEnabled(false);
+        sink_ = Engine::Log::AddSink([this](Engine::LogLevel level, std::string_view line) {
+            if (level == Engine::LogLevel::Warning)
+                lines.emplace_back(line);
+        });
+    }
+    ~WarningLog() {
+        Engine::Log::RemoveSink(sink_);
+        Engine::Log::SetStderrEnabled(true);
+    }
+    WarningLog(const WarningLog&) = delete;
+    WarningLog& operator=(const WarningLog&) = delete;
+
+    std::vector<std::string> lines;
+
+private:
+    Engine::Log::SinkId sink_ = 0;
+};
 
 class TurnTable : public testing::TestWithParam<TurnCase> {};
 
@@ -145,25 +169,28 @@ const TurnCase kChargesAndLocks[] = {
 INSTANTIATE_TEST_SUITE_P(ChargesAndLocks, TurnTable, testing::ValuesIn(kChargesAndLocks),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST(RuleEngine, TurnsThatCannotRunFailAndChangeNothing) {
+TEST(RuleEngine, TurnsThatCannotRunFailChangeNothingAndLogTheirReason) {
     // The lock beside the charge would open in any post action, so it shows whether one ran.
     const std::string withPlayer = OneRow("_P _ _L _C _ _ _ _ _ _");
     const std::string withoutPlayer = OneRow("_ _ _L _C _ _ _ _ _ _");
     struct Case {
         std::string board;
         Brasko::Data::Direction dir;
+        std::string warning;
     } cases[] = {
-        {withPlayer, Brasko::Data::Direction::None},
-        {withPlayer, static_cast<Brasko::Data::Direction>(7)},
-        {withoutPlayer, Brasko::Data::Direction::Right},
+        {withPlayer, Brasko::Data::Direction::None, "Turn failed: 잘못된 방향"},
+        {withPlayer, static_cast<Brasko::Data::Direction>(7), "Turn failed: 잘못된 방향"},
+        {withoutPlayer, Brasko::Data::Direction::Right, "Turn failed: 플레이어를 찾을 수 없음"},
     };
     for (const Case& c : cases) {
+        WarningLog log;
         MapData map(Parse(c.board));
         const std::string before = Show(map);
         const auto result = Handler().StartAction(map, c.dir);
         EXPECT_EQ(result.type, ActionResultType::Failure);
         EXPECT_EQ(result.pushedActor, nullptr);
         EXPECT_EQ(Show(map), before);
+        EXPECT_EQ(log.lines, std::vector<std::string>{c.warning});
     }
 }
 
@@ -222,7 +249,9 @@ TEST(RuleEngine, ActorsOfUnknownKindsAreSkippedUnlessTheSlideHasNoEnergy) {
     EntityData lock = kinds.Actors()[1];
     lock.coord = {0, 2};
     map.ActorList().push_back(lock);
+    WarningLog log;
     const auto failed = Handler().StartAction(map, Brasko::Data::Direction::Right);
+    EXPECT_EQ(log.lines, std::vector<std::string>{"Turn failed: unknown actor kind in the way of a slide"});
     EXPECT_EQ(failed.type, ActionResultType::Failure);
     EXPECT_EQ(failed.pushedActor, nullptr);
     EXPECT_EQ(map.Actors()[0].coord, (Engine::Vector2Int{7, 3}));

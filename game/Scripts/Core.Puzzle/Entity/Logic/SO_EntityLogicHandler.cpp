@@ -1,12 +1,15 @@
 #include "game/Scripts/Core.Puzzle/Entity/Logic/SO_EntityLogicHandler.h"
 
+#include <exception>
 #include <stdexcept>
+#include <string>
 
 #include "framework/Runtime/Extensions/DirectionExtension.h"
 #include "game/Scripts/Core.Puzzle/Entity/Logic/Actor/SO_EntityLogic_Breakable.h"
 #include "game/Scripts/Core.Puzzle/Entity/Logic/Actor/SO_EntityLogic_Explosive.h"
 #include "game/Scripts/Core.Puzzle/Entity/Logic/Actor/SO_EntityLogic_Rock.h"
 #include "game/Scripts/Core.Puzzle/Entity/Logic/SO_EntityLogicCore.h"
+#include "platform/engine/Log.h"
 
 namespace Tovrin::Core::Puzzle::Entity::Logic {
 
@@ -127,11 +130,15 @@ Data::ActionResult SO_EntityLogicHandler::StartAction(MapData& map, Direction di
              targetKind->IsA<Actor::SO_EntityLogic_Rock>()))
             type = ActionResultType::Push;
         return {type, target};
+    } catch (const std::exception& e) {
+        // The reasons never reach the player: a turn that cannot run is simply a failed turn. The log keeps
+        // them, as they point at broken content or a caller's mistake.
+        Engine::Log::Warning(std::string("Turn failed: ") + e.what());
     } catch (...) {
-        // The reasons never reach the player: a turn that cannot run is simply a failed turn.
-        map.DropCellIndex();
-        return Data::ActionResult::Failed();
+        Engine::Log::Warning("Turn failed: a non-standard exception");
     }
+    map.DropCellIndex();
+    return Data::ActionResult::Failed();
 }
 
 } // namespace Tovrin::Core::Puzzle::Entity::Logic

@@ -32,7 +32,8 @@ public:
     /// Runs the post actions once on a freshly copied board, as a level start does before play.
     void InitializeAction(MapData& map) const;
     /// One turn: the cat tries to step in `dir`. Never throws: a turn that cannot run (no direction, no
-    /// player) or fails midway is (Failure, none), keeping whatever changes it already made.
+    /// player) or fails midway is (Failure, none), keeping whatever changes it already made; the reason
+    /// goes to the log as a warning.
     Data::ActionResult StartAction(MapData& map, Brasko::Data::Direction dir) const;
 
     void OnLoaded() override { RebuildIndex(); }
