@@ -6,6 +6,7 @@
 #include "game/Scripts/Module.Achievement/AchievementSingleton.h"
 #include "game/Scripts/Module.Achievement/SO_Achievement.h"
 #include "game/Scripts/Module.Analytics/AnalyticsSingleton.h"
+#include "game/Scripts/Module.SaveLoad/Architecture/LevelResultStatistic.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Testing/HeadlessWorld.h"
 #include "platform/services/Testing/FakeGameServices.h"
