@@ -70,7 +70,7 @@ TEST_P(TurnTable, ResolvesTurnsAsTheRulesSay) {
     EXPECT_EQ(Show(played.map), c.after);
 }
 
-const TurnCase kPushes[] = {
+const TurnCase Pushes[] = {
     {"StepOntoEmptyFloor", OneRow("_P _ _ _ _ _ _ _ _ _"), "R", "M", "-", OneRow("_ _P _ _ _ _ _ _ _ _")},
     {"PushFreeRock", OneRow("_P _R _ _ _ _ _ _ _ _"), "R", "P", "1", OneRow("_ _P _R _ _ _ _ _ _ _")},
     {"WalkOntoGoalIsAMoveWithTheGoalAsTarget", OneRow("_P _G _ _ _ _ _ _ _ _"), "R", "M", "1",
@@ -87,10 +87,10 @@ const TurnCase kPushes[] = {
     {"BreakableMovesLikeARock", OneRow("_P _B _ _ _ _ _ _ _ _"), "R", "P", "1", OneRow("_ _P _B _ _ _ _ _ _ _")},
     {"WalkingBackAndForth", OneRow("_ _P _ _ _ _ _ _ _ _"), "LRRL", "MMMM", "----", OneRow("_ _P _ _ _ _ _ _ _ _")},
 };
-INSTANTIATE_TEST_SUITE_P(Pushes, TurnTable, testing::ValuesIn(kPushes),
+INSTANTIATE_TEST_SUITE_P(Pushes, TurnTable, testing::ValuesIn(Pushes),
                          [](const auto& info) { return std::string(info.param.name); });
 
-const TurnCase kHolesAndIce[] = {
+const TurnCase HolesAndIce[] = {
     {"RockFillsAnOpenHoleAndTheCatWalksOverIt", OneRow("_P _R h _ _ _ _ _ _ _"), "RR", "PM", "1-",
      OneRow("_ _ h+Pr _ _ _ _ _ _ _")},
     {"CatRefusesAnOpenHole", OneRow("_P h _ _ _ _ _ _ _ _"), "R", "F", "-", OneRow("_P h _ _ _ _ _ _ _ _")},
@@ -110,10 +110,10 @@ const TurnCase kHolesAndIce[] = {
      OneRow("_ i i _PG _ _ _ _ _ _")},
     {"SlidePassesAGoalStandingOnIce", OneRow("_P i iG i _ _ _ _ _ _"), "R", "M", "-", OneRow("_ i iG i _P _ _ _ _ _")},
 };
-INSTANTIATE_TEST_SUITE_P(HolesAndIce, TurnTable, testing::ValuesIn(kHolesAndIce),
+INSTANTIATE_TEST_SUITE_P(HolesAndIce, TurnTable, testing::ValuesIn(HolesAndIce),
                          [](const auto& info) { return std::string(info.param.name); });
 
-const TurnCase kExplosivesAndBreakables[] = {
+const TurnCase ExplosivesAndBreakables[] = {
     {"ExplosiveIntoExplosiveBlowsBothAndTheCatStays", OneRow("_P _E _E _ _ _ _ _ _ _"), "R", "I", "1",
      OneRow("_P _E* _E* _ _ _ _ _ _ _")},
     {"ChainReachesTouchingExplosivesOfTheSameLevelOnly", OneRow("_P _E _E _E h+e _E _ _ _ _"), "R", "I", "1",
@@ -133,10 +133,10 @@ const TurnCase kExplosivesAndBreakables[] = {
     {"TouchingExplosivesShowActivatedButNotThroughBreakablesOrLevels", OneRow("_E _E _B _E he _ _ _ _ _"), "", "", "",
      OneRow("_E+ _E+ _B _E h+e _ _ _ _ _")},
 };
-INSTANTIATE_TEST_SUITE_P(ExplosivesAndBreakables, TurnTable, testing::ValuesIn(kExplosivesAndBreakables),
+INSTANTIATE_TEST_SUITE_P(ExplosivesAndBreakables, TurnTable, testing::ValuesIn(ExplosivesAndBreakables),
                          [](const auto& info) { return std::string(info.param.name); });
 
-const TurnCase kChargesAndLocks[] = {
+const TurnCase ChargesAndLocks[] = {
     {"LockBesideAChargeIsOpenBeforePlay", OneRow("_P _ _L _C _ _ _ _ _ _"), "", "", "", OneRow("_P _ _L+ _C _ _ _ _ _ _")},
     {"LockOpensOnTheTurnThatCompletesTheExplosiveRow",
      Rows({"# # # # # # # # # #", "# # _P # # # # # # #", "# # _E # # # # # # #", "_C _E _ _E _L # # # # #",
@@ -166,7 +166,7 @@ const TurnCase kChargesAndLocks[] = {
     {"ChargeDoesNotReachExplosivesInHoles", OneRow("_C he he _L _E _L _ _ _ _"), "", "", "",
      OneRow("_C h+e+ h+e+ _L _E _L _ _ _ _")},
 };
-INSTANTIATE_TEST_SUITE_P(ChargesAndLocks, TurnTable, testing::ValuesIn(kChargesAndLocks),
+INSTANTIATE_TEST_SUITE_P(ChargesAndLocks, TurnTable, testing::ValuesIn(ChargesAndLocks),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(RuleEngine, TurnsThatCannotRunFailChangeNothingAndLogTheirReason) {

@@ -36,14 +36,14 @@ void SO_EntityLogicHandler::SetLogicList(std::vector<const SO_EntityLogicCore*> 
 void SO_EntityLogicHandler::RebuildIndex() {
     slots_ = {};
     indexed_ = false;
-    if (logicList.size() > kSlots / 2)
+    if (logicList.size() > Slots / 2)
         return; // a list this long is looked up linearly
     for (const SO_EntityLogicCore* kind : logicList) {
         if (kind == nullptr)
             continue;
-        unsigned s = static_cast<unsigned>(kind->Hash()) % kSlots;
+        unsigned s = static_cast<unsigned>(kind->Hash()) % Slots;
         while (slots_[s].kind != nullptr && slots_[s].hash != kind->Hash())
-            s = (s + 1) % kSlots;
+            s = (s + 1) % Slots;
         if (slots_[s].kind == nullptr)
             slots_[s] = {kind->Hash(), kind->HasPostAction(), kind};
     }
@@ -85,7 +85,7 @@ void SO_EntityLogicHandler::RunPostActions(MapData& map) const {
     auto visit = [&](EntityData& entity) {
         // Most entities hit their slot at once and most kinds have no post action, so that path is short.
         const int hash = entity.logicHash;
-        const Slot& slot = slots_[static_cast<unsigned>(hash) % kSlots];
+        const Slot& slot = slots_[static_cast<unsigned>(hash) % Slots];
         if (fast && slot.kind != nullptr && slot.hash == hash) {
             if (slot.hasPostAction)
                 slot.kind->OnPostAction(map, *this, entity);

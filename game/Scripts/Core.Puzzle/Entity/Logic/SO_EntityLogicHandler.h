@@ -41,7 +41,7 @@ public:
 
 private:
     // Kinds by hash, first in list order winning; every entity of every turn is looked up here.
-    static constexpr unsigned kSlots = 256;
+    static constexpr unsigned Slots = 256;
     struct Slot {
         int hash = 0;
         bool hasPostAction = false;
@@ -52,11 +52,11 @@ private:
         // The index is trusted only for the list it was built from.
         if (!indexed_ || indexedData_ != logicList.data() || indexedSize_ != logicList.size())
             return nullptr;
-        unsigned s = static_cast<unsigned>(hash) % kSlots;
+        unsigned s = static_cast<unsigned>(hash) % Slots;
         while (slots_[s].kind != nullptr) {
             if (slots_[s].hash == hash)
                 return &slots_[s];
-            s = (s + 1) % kSlots;
+            s = (s + 1) % Slots;
         }
         return &empty_;
     }
@@ -70,7 +70,7 @@ private:
 
     std::vector<const SO_EntityLogicCore*> logicList;
 
-    std::array<Slot, kSlots> slots_{};
+    std::array<Slot, Slots> slots_{};
     Slot empty_{};
     const void* indexedData_ = nullptr;
     std::size_t indexedSize_ = 0;
