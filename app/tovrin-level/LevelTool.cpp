@@ -31,8 +31,8 @@ using Entity::Utility::BoardText;
 
 namespace {
 
-constexpr const char* kHandlerPath = "Puzzle/EntityLogicHandler";
-constexpr const char* kTablePath = "Levels/LevelTable";
+constexpr const char* HandlerPath = "Puzzle/EntityLogicHandler";
+constexpr const char* TablePath = "Levels/LevelTable";
 
 // A problem with what the user gave us: reported on stderr, exit 2.
 struct InputError : std::runtime_error {
@@ -176,7 +176,7 @@ int LevelTool::Run(const std::vector<std::string>& args) {
 
 const SO_EntityLogicHandler& LevelTool::Handler() {
     if (handler_ == nullptr)
-        handler_ = Engine::Assets::Load<SO_EntityLogicHandler>(kHandlerPath);
+        handler_ = Engine::Assets::Load<SO_EntityLogicHandler>(HandlerPath);
     return *handler_;
 }
 
@@ -241,7 +241,7 @@ void LevelTool::AddUnlistedLevels(std::vector<LoadedLevel>& levels) {
     std::set<std::filesystem::path> listed;
     for (const LoadedLevel& level : levels)
         listed.insert(std::filesystem::absolute(level.file));
-    const auto folder = Engine::Assets::FindFile(kTablePath).parent_path();
+    const auto folder = Engine::Assets::FindFile(TablePath).parent_path();
     std::vector<std::filesystem::path> files;
     for (const auto& entry : std::filesystem::directory_iterator(folder))
         if (entry.is_regular_file() && entry.path().extension() == ".json")
@@ -266,11 +266,11 @@ int LevelTool::Validate(const std::vector<std::string>& args) {
     };
     if (names.empty()) {
         try {
-            const auto* table = Engine::Assets::Load<SO_LevelTable>(kTablePath);
+            const auto* table = Engine::Assets::Load<SO_LevelTable>(TablePath);
             for (auto list : {table->MainLevels(), table->BonusLevels()}) {
                 for (const SO_LevelData* level : list) {
                     if (level == nullptr) {
-                        report(Display(Engine::Assets::FindFile(kTablePath)), "a level entry is none");
+                        report(Display(Engine::Assets::FindFile(TablePath)), "a level entry is none");
                         continue;
                     }
                     levels.push_back({level, Engine::Assets::FindFile(level->Path())});

@@ -22,7 +22,7 @@ std::unique_ptr<Asset> LoadWavAsset(const std::filesystem::path& file) {
 }
 
 // A plain .wav under content/ is a clip asset of its own.
-[[maybe_unused]] const bool wavLoaderRegistered = [] {
+[[maybe_unused]] const bool WavLoaderRegistered = [] {
     Assets::RegisterFileLoader(".wav", LoadWavAsset);
     return true;
 }();

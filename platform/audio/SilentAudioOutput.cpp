@@ -28,9 +28,9 @@ void SilentAudioOutput::Advance(double seconds) {
 void SilentAudioOutput::RenderFrames(std::int64_t frames) {
     if (!mixer_)
         return;
-    constexpr std::int64_t kBlock = 1024;
+    constexpr std::int64_t Block = 1024;
     while (frames > 0) {
-        int n = static_cast<int>(std::min(frames, kBlock));
+        int n = static_cast<int>(std::min(frames, Block));
         scratch_.resize(static_cast<std::size_t>(2 * n));
         mixer_->Render(scratch_.data(), n);
         if (capture_)

@@ -46,7 +46,7 @@ std::optional<Wave> WaveOf(const std::string& name) {
     return std::nullopt;
 }
 
-constexpr float kRest = -99.0f;
+constexpr float Rest = -99.0f;
 
 // A small deterministic generator; the same seed gives the same noise on every machine.
 struct Noise {
@@ -163,7 +163,7 @@ std::vector<float> Synthesizer::Render(const SynthDescription& d) {
             continue;
         }
         for (std::size_t n = 0; n < l.notes.size(); ++n) {
-            if (l.notes[n] <= kRest)
+            if (l.notes[n] <= Rest)
                 continue;
             float f = l.frequency * std::pow(2.0f, l.notes[n] / 12.0f);
             AddNote(out, l, wave, l.start + l.noteLength * n, l.noteLength, f, d.sampleRate, wrap, noise);

@@ -10,7 +10,7 @@ namespace Engine {
 
 namespace {
 
-constexpr int kScriptGamepad = 1000; // the scripted pad's device id, clear of real ones
+constexpr int ScriptGamepad = 1000; // the scripted pad's device id, clear of real ones
 
 std::vector<std::string> Words(const std::string& line) {
     std::vector<std::string> out;
@@ -127,11 +127,11 @@ private:
                 problem = "a gamepad connects as \"standard\" or \"switch\"";
                 return std::nullopt;
             }
-            return InputEvent::DeviceAdded(InputDeviceKind::Gamepad, kScriptGamepad,
+            return InputEvent::DeviceAdded(InputDeviceKind::Gamepad, ScriptGamepad,
                                            kind == "switch" ? "SwitchGamepad" : "Gamepad");
         }
         if (what == "disconnect")
-            return Args(3, problem) ? std::optional(InputEvent::DeviceRemoved(InputDeviceKind::Gamepad, kScriptGamepad))
+            return Args(3, problem) ? std::optional(InputEvent::DeviceRemoved(InputDeviceKind::Gamepad, ScriptGamepad))
                                     : std::nullopt;
         if (what == "down" || what == "up")
             return Button(problem);
@@ -151,8 +151,8 @@ private:
             problem = "unknown gamepad button \"" + w_[3] + "\"";
             return std::nullopt;
         }
-        return w_[2] == "down" ? InputEvent::GamepadButtonDown(*b, kScriptGamepad)
-                               : InputEvent::GamepadButtonUp(*b, kScriptGamepad);
+        return w_[2] == "down" ? InputEvent::GamepadButtonDown(*b, ScriptGamepad)
+                               : InputEvent::GamepadButtonUp(*b, ScriptGamepad);
     }
 
     // A stick line sets both axes; the second event follows in the same frame.
@@ -165,8 +165,8 @@ private:
             return std::nullopt;
         }
         bool left = w_[3] == "left";
-        second = InputEvent::GamepadAxisMove(left ? GamepadAxis::LeftY : GamepadAxis::RightY, v.y, kScriptGamepad);
-        return InputEvent::GamepadAxisMove(left ? GamepadAxis::LeftX : GamepadAxis::RightX, v.x, kScriptGamepad);
+        second = InputEvent::GamepadAxisMove(left ? GamepadAxis::LeftY : GamepadAxis::RightY, v.y, ScriptGamepad);
+        return InputEvent::GamepadAxisMove(left ? GamepadAxis::LeftX : GamepadAxis::RightX, v.x, ScriptGamepad);
     }
 
     std::optional<InputEvent> Trigger(std::string& problem) {
@@ -178,7 +178,7 @@ private:
             return std::nullopt;
         }
         return InputEvent::GamepadAxisMove(w_[3] == "left" ? GamepadAxis::LeftTrigger : GamepadAxis::RightTrigger, v,
-                                           kScriptGamepad);
+                                           ScriptGamepad);
     }
 
     const std::vector<std::string>& w_;

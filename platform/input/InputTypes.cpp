@@ -5,9 +5,9 @@
 namespace Engine {
 
 namespace {
-constexpr std::array<std::string_view, 3> kTypes{"Button", "Axis", "Vector2"};
-constexpr std::array<std::string_view, 5> kPhases{"Disabled", "Waiting", "Started", "Performed", "Canceled"};
-constexpr std::array<std::string_view, 4> kKinds{"keyboard", "mouse", "touch", "gamepad"};
+constexpr std::array<std::string_view, 3> Types{"Button", "Axis", "Vector2"};
+constexpr std::array<std::string_view, 5> Phases{"Disabled", "Waiting", "Started", "Performed", "Canceled"};
+constexpr std::array<std::string_view, 4> Kinds{"keyboard", "mouse", "touch", "gamepad"};
 
 template <class E, std::size_t N>
 std::optional<E> Find(const std::array<std::string_view, N>& names, std::string_view name) {
@@ -18,14 +18,14 @@ std::optional<E> Find(const std::array<std::string_view, N>& names, std::string_
 }
 } // namespace
 
-std::string_view InputActionTypeName(InputActionType type) { return kTypes.at(static_cast<std::size_t>(type)); }
+std::string_view InputActionTypeName(InputActionType type) { return Types.at(static_cast<std::size_t>(type)); }
 std::optional<InputActionType> InputActionTypeFromName(std::string_view name) {
-    return Find<InputActionType>(kTypes, name);
+    return Find<InputActionType>(Types, name);
 }
-std::string_view InputActionPhaseName(InputActionPhase phase) { return kPhases.at(static_cast<std::size_t>(phase)); }
-std::string_view InputDeviceKindName(InputDeviceKind kind) { return kKinds.at(static_cast<std::size_t>(kind)); }
+std::string_view InputActionPhaseName(InputActionPhase phase) { return Phases.at(static_cast<std::size_t>(phase)); }
+std::string_view InputDeviceKindName(InputDeviceKind kind) { return Kinds.at(static_cast<std::size_t>(kind)); }
 std::optional<InputDeviceKind> InputDeviceKindFromName(std::string_view name) {
-    return Find<InputDeviceKind>(kKinds, name);
+    return Find<InputDeviceKind>(Kinds, name);
 }
 
 } // namespace Engine

@@ -84,7 +84,7 @@ std::optional<InputEvent::MouseButton> MouseButtonOf(Uint8 b) {
 }
 
 // The finger id the touch screen gets for the mouse standing in for it.
-constexpr int kMouseFinger = -100;
+constexpr int MouseFinger = -100;
 
 } // namespace
 
@@ -191,7 +191,7 @@ void SdlInputAdapter::ReleaseEverything() {
     if (mouseAsTouch_) {
         mouseAsTouch_ = false;
         Vector2 at = InputSystem::CurrentMouse() ? InputSystem::CurrentMouse()->Position() : Vector2{};
-        InputSystem::QueueEvent(InputEvent::TouchUp(kMouseFinger, at));
+        InputSystem::QueueEvent(InputEvent::TouchUp(MouseFinger, at));
     }
 }
 
@@ -212,7 +212,7 @@ bool SdlInputAdapter::Handle(const SDL_Event& e) {
         Vector2 p = ToScreen(e.motion.x, e.motion.y);
         InputSystem::QueueEvent(InputEvent::MouseMove(p));
         if (mouseAsTouch_)
-            InputSystem::QueueEvent(InputEvent::TouchMove(kMouseFinger, p));
+            InputSystem::QueueEvent(InputEvent::TouchMove(MouseFinger, p));
         return true;
     }
     case SDL_MOUSEBUTTONDOWN:
@@ -228,7 +228,7 @@ bool SdlInputAdapter::Handle(const SDL_Event& e) {
         // The left button stands in for a finger on the touch screen.
         if (*b == InputEvent::MouseButton::Left) {
             mouseAsTouch_ = down;
-            InputSystem::QueueEvent(down ? InputEvent::TouchDown(kMouseFinger, p) : InputEvent::TouchUp(kMouseFinger, p));
+            InputSystem::QueueEvent(down ? InputEvent::TouchDown(MouseFinger, p) : InputEvent::TouchUp(MouseFinger, p));
         }
         return true;
     }

@@ -19,8 +19,8 @@
 namespace Engine {
 namespace {
 
-constexpr int kDefaultWidth = 1280;
-constexpr int kDefaultHeight = 720;
+constexpr int DefaultWidth = 1280;
+constexpr int DefaultHeight = 720;
 
 // A whole number of pixels in 16..8192 from --<name>, else the fallback; nullopt when malformed.
 std::optional<int> ReadSize(const char* name, int fallback) {
@@ -39,8 +39,8 @@ std::optional<int> ReadSize(const char* name, int fallback) {
 void Display::DeclareOptions() { CommandLine::DeclareFlag("fullscreen"); }
 
 std::unique_ptr<Display> Display::FromCommandLine(bool headless) {
-    auto width = ReadSize("width", kDefaultWidth);
-    auto height = ReadSize("height", kDefaultHeight);
+    auto width = ReadSize("width", DefaultWidth);
+    auto height = ReadSize("height", DefaultHeight);
     if (!width || !height)
         return nullptr;
     std::unique_ptr<Display> display;

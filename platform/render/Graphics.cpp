@@ -64,7 +64,7 @@ void DrawCamera(Camera& camera, RenderBackend& backend, Vector2Int size) {
 
 // Each run (each test world) starts from a plain screen of the backend's size, without the overrides a
 // previous run left (safe area, orientation).
-const bool kResetRegistered = [] {
+const bool ResetRegistered = [] {
     FrameHooks::AddResetHook([] {
         Screen::SetSafeAreaOverride(std::nullopt);
         Screen::SetOrientationOverride(std::nullopt);

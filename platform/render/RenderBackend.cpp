@@ -10,8 +10,8 @@ void RenderBackend::DrawQuad(const Texture2D* texture, const Vector2 corners[4],
         {corners[2], color, {uv.XMax(), uv.YMax()}},
         {corners[3], color, {uv.XMin(), uv.YMax()}},
     };
-    static constexpr int indices[6] = {0, 1, 2, 0, 2, 3};
-    DrawTriangles(texture, vertices, indices, blend);
+    static constexpr int Indices[6] = {0, 1, 2, 0, 2, 3};
+    DrawTriangles(texture, vertices, Indices, blend);
 }
 
 } // namespace Engine

@@ -2,10 +2,10 @@
 
 #include <memory>
 
-#include "platform/engine/Ref.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Material.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/tween/GuardedProperty.h"
 #include "platform/tween/ValueTweenCore.h"
 #include "platform/tween/ValueTweens.h"
 
@@ -13,7 +13,6 @@ namespace Tween {
 namespace {
 
 using Engine::Color;
-using Engine::Ref;
 
 template <class T>
 Tween Make(const Engine::Object* target, std::function<T()> get, std::function<void(T)> set, T end, float duration) {
@@ -21,15 +20,11 @@ Tween Make(const Engine::Object* target, std::function<T()> get, std::function<v
         .SetTarget(target);
 }
 
-// Getter and setter of a colour through a Ref, so that a destroyed owner is never touched.
-template <class C, class Get, class Set>
-std::pair<std::function<Color()>, std::function<void(Color)>> ColorProp(C* owner, Get get, Set set) {
-    Ref<C> r(owner);
-    return {[r, get] { return r ? get(*r) : Color{}; },
-            [r, set](Color c) {
-                if (r)
-                    set(*r, c);
-            }};
+// The material's main colour (GetColor and SetColor are overloaded, so no member pointers).
+GuardedProperty<Color> MaterialColor(Engine::Material* material) {
+    return Guarded<Color>(
+        material, [](Engine::Material& m) { return m.GetColor(); },
+        [](Engine::Material& m, Color c) { m.SetColor(c); });
 }
 
 } // namespace
@@ -37,61 +32,48 @@ std::pair<std::function<Color()>, std::function<void(Color)>> ColorProp(C* owner
 Tween Tint(Engine::SpriteRenderer* renderer, Color end, float duration) {
     if (!renderer)
         return {};
-    auto [get, set] = ColorProp(
-        renderer, [](Engine::SpriteRenderer& s) { return s.GetColor(); },
-        [](Engine::SpriteRenderer& s, Color c) { s.SetColor(c); });
+    auto [get, set] =
+        Guarded<Color>(renderer, &Engine::SpriteRenderer::GetColor, &Engine::SpriteRenderer::SetColor);
     return Make<Color>(renderer, get, set, end, duration);
 }
 
 Tween Fade(Engine::SpriteRenderer* renderer, float endAlpha, float duration) {
     if (!renderer)
         return {};
-    auto [get, set] = ColorProp(
-        renderer, [](Engine::SpriteRenderer& s) { return s.GetColor(); },
-        [](Engine::SpriteRenderer& s, Color c) { s.SetColor(c); });
+    auto [get, set] =
+        Guarded<Color>(renderer, &Engine::SpriteRenderer::GetColor, &Engine::SpriteRenderer::SetColor);
     return ToAlpha(get, set, endAlpha, duration).SetTarget(renderer);
 }
 
 Tween OrthoSize(Engine::Camera* camera, float end, float duration) {
     if (!camera)
         return {};
-    Ref<Engine::Camera> r(camera);
-    return Make<float>(
-        camera, [r] { return r ? r->OrthographicSize() : 0.0f; },
-        [r](float v) {
-            if (r)
-                r->SetOrthographicSize(v);
-        },
-        end, duration);
+    auto [get, set] =
+        Guarded<float>(camera, &Engine::Camera::OrthographicSize, &Engine::Camera::SetOrthographicSize);
+    return Make<float>(camera, get, set, end, duration);
 }
 
 Tween Tint(Engine::Material* material, Color end, float duration) {
     if (!material)
         return {};
-    auto [get, set] = ColorProp(
-        material, [](Engine::Material& m) { return m.GetColor(); }, [](Engine::Material& m, Color c) { m.SetColor(c); });
+    auto [get, set] = MaterialColor(material);
     return Make<Color>(material, get, set, end, duration);
 }
 
 Tween Fade(Engine::Material* material, float endAlpha, float duration) {
     if (!material)
         return {};
-    auto [get, set] = ColorProp(
-        material, [](Engine::Material& m) { return m.GetColor(); }, [](Engine::Material& m, Color c) { m.SetColor(c); });
+    auto [get, set] = MaterialColor(material);
     return ToAlpha(get, set, endAlpha, duration).SetTarget(material);
 }
 
 Tween MaterialFloat(Engine::Material* material, std::string property, float end, float duration) {
     if (!material)
         return {};
-    Ref<Engine::Material> r(material);
-    return Make<float>(
-        material, [r, property] { return r ? r->GetFloat(property) : 0.0f; },
-        [r, property](float v) {
-            if (r)
-                r->SetFloat(property, v);
-        },
-        end, duration);
+    auto [get, set] = Guarded<float>(
+        material, [property](Engine::Material& m) { return m.GetFloat(property); },
+        [property](Engine::Material& m, float v) { m.SetFloat(property, v); });
+    return Make<float>(material, get, set, end, duration);
 }
 
 } // namespace Tween

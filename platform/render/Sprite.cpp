@@ -16,7 +16,7 @@ namespace {
 
 // A PNG in content/ is a sprite by itself (pivot in the middle, 100 pixels per unit); a JSON sprite asset
 // of the same name takes precedence and can set the pivot and the scale.
-const bool kPngLoaderRegistered = [] {
+const bool PngLoaderRegistered = [] {
     Assets::RegisterFileLoader(".png", [](const std::filesystem::path& file) -> std::unique_ptr<Asset> {
         std::string error;
         auto texture = Texture2D::LoadPng(file.string(), &error);

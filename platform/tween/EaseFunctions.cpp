@@ -11,20 +11,20 @@ constexpr float HalfPi = Pi * 0.5f;
 constexpr float TwoPi = Pi * 2.0f;
 
 float OutBounceCurve(float t) {
-    constexpr float n = 7.5625f;
-    constexpr float d = 2.75f;
-    if (t < 1.0f / d)
-        return n * t * t;
-    if (t < 2.0f / d) {
-        t -= 1.5f / d;
-        return n * t * t + 0.75f;
+    constexpr float Curvature = 7.5625f;
+    constexpr float Span = 2.75f;
+    if (t < 1.0f / Span)
+        return Curvature * t * t;
+    if (t < 2.0f / Span) {
+        t -= 1.5f / Span;
+        return Curvature * t * t + 0.75f;
     }
-    if (t < 2.5f / d) {
-        t -= 2.25f / d;
-        return n * t * t + 0.9375f;
+    if (t < 2.5f / Span) {
+        t -= 2.25f / Span;
+        return Curvature * t * t + 0.9375f;
     }
-    t -= 2.625f / d;
-    return n * t * t + 0.984375f;
+    t -= 2.625f / Span;
+    return Curvature * t * t + 0.984375f;
 }
 
 float IntPow(float x, int p) {

@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "platform/engine/Math/Mathf.h"
-#include "platform/engine/Ref.h"
+#include "platform/tween/GuardedProperty.h"
 #include "platform/tween/PathTweenCore.h"
 #include "platform/tween/ValueTweens.h"
 
@@ -14,44 +14,20 @@ namespace {
 using Engine::Transform;
 using Engine::Vector3;
 
-/// Getter and setter of one transform property, through a Ref so they never touch a destroyed one.
-struct Prop {
-    std::function<Vector3()> get;
-    std::function<void(Vector3)> set;
-};
+using Prop = GuardedProperty<Vector3>;
 
 Prop Position(Transform* t) {
-    Engine::Ref<Transform> r(t);
-    return {[r] { return r ? r->Position() : Vector3{}; }, [r](Vector3 v) {
-                if (r)
-                    r->SetPosition(v);
-            }};
+    return Guarded<Vector3>(t, &Transform::Position, &Transform::SetPosition);
 }
 Prop LocalPosition(Transform* t) {
-    Engine::Ref<Transform> r(t);
-    return {[r] { return r ? r->LocalPosition() : Vector3{}; }, [r](Vector3 v) {
-                if (r)
-                    r->SetLocalPosition(v);
-            }};
+    return Guarded<Vector3>(t, &Transform::LocalPosition, &Transform::SetLocalPosition);
 }
 Prop LocalScale(Transform* t) {
-    Engine::Ref<Transform> r(t);
-    return {[r] { return r ? r->LocalScale() : Vector3{}; }, [r](Vector3 v) {
-                if (r)
-                    r->SetLocalScale(v);
-            }};
+    return Guarded<Vector3>(t, &Transform::LocalScale, &Transform::SetLocalScale);
 }
 Prop Euler(Transform* t, bool local) {
-    Engine::Ref<Transform> r(t);
-    return {[r, local] { return r ? (local ? r->LocalEulerAngles() : r->EulerAngles()) : Vector3{}; },
-            [r, local](Vector3 v) {
-                if (!r)
-                    return;
-                if (local)
-                    r->SetLocalEulerAngles(v);
-                else
-                    r->SetEulerAngles(v);
-            }};
+    return local ? Guarded<Vector3>(t, &Transform::LocalEulerAngles, &Transform::SetLocalEulerAngles)
+                 : Guarded<Vector3>(t, &Transform::EulerAngles, &Transform::SetEulerAngles);
 }
 
 Tween Targeted(Tween tween, Transform* t) { return tween.SetTarget(t); }
@@ -128,13 +104,9 @@ Tween LocalRotate(Transform* t, Vector3 endEuler, float d, RotateMode mode) {
 Tween LocalRotateQuaternion(Transform* t, Engine::Quaternion end, float d) {
     if (!t)
         return {};
-    Engine::Ref<Transform> r(t);
-    auto get = [r] { return r ? r->LocalRotation() : Engine::Quaternion::Identity(); };
-    auto set = [r](Engine::Quaternion q) {
-        if (r)
-            r->SetLocalRotation(q);
-    };
-    return Targeted(ToValue<Engine::Quaternion>(get, set, end, d), t);
+    auto p = Guarded<Engine::Quaternion>(t, &Transform::LocalRotation, &Transform::SetLocalRotation,
+                                         Engine::Quaternion::Identity());
+    return Targeted(ToValue<Engine::Quaternion>(p.get, p.set, end, d), t);
 }
 
 Tween Scale(Transform* t, Vector3 end, float d) { return VectorTween(t, LocalScale(t), end, d, false); }

@@ -10,7 +10,7 @@ namespace Engine::UI {
 ENGINE_REGISTER(Button);
 
 namespace {
-constexpr float kSubmitPressSeconds = 0.1f;
+constexpr float SubmitPressSeconds = 0.1f;
 }
 
 void Button::Press() {
@@ -31,7 +31,7 @@ void Button::OnSubmit(BaseEventData&) {
         return;
     // A submit has no pointer release, so the pressed look shows for a moment.
     DoStateTransition(SelectionState::Pressed, false);
-    pressedShowing_ = kSubmitPressSeconds;
+    pressedShowing_ = SubmitPressSeconds;
 }
 
 void Button::Update() {

@@ -52,7 +52,7 @@ void Collect(const GameObject* o, CanvasGroup::Effect inherited, std::vector<Can
 }
 
 // Drawing passes of the frame: layout first, camera canvases with their camera, overlays last.
-const bool kPassesRegistered = [] {
+const bool PassesRegistered = [] {
     Graphics::AddPreRenderPass([] { Canvas::UpdateAll(); });
     Graphics::AddCameraPass([](const RenderContext& ctx) {
         for (Canvas* c : Canvas::RootCanvases())

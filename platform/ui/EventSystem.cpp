@@ -18,9 +18,9 @@ ENGINE_REGISTER(EventSystem);
 
 namespace {
 
-constexpr double kDoubleClickSeconds = 0.3;
+constexpr double DoubleClickSeconds = 0.3;
 // Selection handlers may select again; a loop of them must still end.
-constexpr int kMaxNestedSelections = 8;
+constexpr int MaxNestedSelections = 8;
 
 std::vector<EventSystem*>& Registry() {
     static std::vector<EventSystem*> systems;
@@ -78,7 +78,7 @@ void EventSystem::Start() {
 void EventSystem::SetSelectedGameObject(GameObject* object) {
     if (selected_.Get() == object)
         return;
-    if (selectingDepth_ >= kMaxNestedSelections) {
+    if (selectingDepth_ >= MaxNestedSelections) {
         Log::Error("EventSystem: selections keep selecting other objects; giving up");
         return;
     }
@@ -205,7 +205,7 @@ void EventSystem::PointerDown(Vector2 position, PointerButton button) {
     if (!pressed)
         pressed = ExecuteEvents::GetEventHandler<IPointerClickHandler>(over);
     double now = Time::UnscaledTime();
-    bool repeat = pressed && pressed == data.lastPress.Get() && now - data.clickTime < kDoubleClickSeconds;
+    bool repeat = pressed && pressed == data.lastPress.Get() && now - data.clickTime < DoubleClickSeconds;
     data.clickCount = repeat ? data.clickCount + 1 : 1;
     data.clickTime = now;
     data.pointerPress = pressed;
@@ -252,8 +252,8 @@ void EventSystem::Move(MoveDirection direction) {
         return;
     AxisEventData data(this);
     data.moveDir = direction;
-    static constexpr Vector2 kVectors[5] = {{-1, 0}, {0, 1}, {1, 0}, {0, -1}, {0, 0}};
-    data.moveVector = kVectors[static_cast<int>(direction)];
+    static constexpr Vector2 Vectors[5] = {{-1, 0}, {0, 1}, {1, 0}, {0, -1}, {0, 0}};
+    data.moveVector = Vectors[static_cast<int>(direction)];
     ExecuteEvents::Execute<IMoveHandler>(target, [&](IMoveHandler& h) { h.OnMove(data); });
 }
 

@@ -33,15 +33,15 @@ Faces& State() {
 
 std::string FontLibrary::Resolve(std::string_view fileName, std::string* error) {
     if (fileName.empty())
-        fileName = kDefaultFont;
+        fileName = DefaultFont;
     // Content names a font, never a path: no folder parts, so no file outside the font folder is read.
     if (fileName.find('/') != std::string_view::npos || fileName.find('\\') != std::string_view::npos ||
         fileName == "." || fileName == "..") {
         if (error)
-            *error = "font '" + std::string(fileName) + "' must be a file name in " + std::string(kFontFolder);
+            *error = "font '" + std::string(fileName) + "' must be a file name in " + std::string(FontFolder);
         return {};
     }
-    std::filesystem::path path = std::filesystem::path(kFontFolder) / std::string(fileName);
+    std::filesystem::path path = std::filesystem::path(FontFolder) / std::string(fileName);
     std::error_code ec;
     if (!std::filesystem::is_regular_file(path, ec)) {
         if (error)

@@ -12,9 +12,9 @@ namespace Engine::UI {
 class FontLibrary {
 public:
     /// Where the Hangul and Latin fonts are installed.
-    static constexpr std::string_view kFontFolder = "/usr/share/fonts/truetype/nanum";
-    static constexpr std::string_view kDefaultFont = "NanumGothic.ttf";
-    static constexpr std::string_view kDefaultBoldFont = "NanumGothicBold.ttf";
+    static constexpr std::string_view FontFolder = "/usr/share/fonts/truetype/nanum";
+    static constexpr std::string_view DefaultFont = "NanumGothic.ttf";
+    static constexpr std::string_view DefaultBoldFont = "NanumGothicBold.ttf";
 
     /// The full path of a font given by file name; empty (with the reason in `error`) when the name holds
     /// a folder part or the file is not there.

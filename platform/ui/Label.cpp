@@ -33,8 +33,8 @@ std::string Prefix(const std::string& text, int count) {
     return text.substr(0, i);
 }
 
-constexpr Vector2 kOutlineDirections[8] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}, {-0.7071f, -0.7071f},
-                                           {0.7071f, -0.7071f}, {-0.7071f, 0.7071f}, {0.7071f, 0.7071f}};
+constexpr Vector2 OutlineDirections[8] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}, {-0.7071f, -0.7071f},
+                                          {0.7071f, -0.7071f}, {-0.7071f, 0.7071f}, {0.7071f, 0.7071f}};
 
 } // namespace
 
@@ -168,7 +168,7 @@ void Label::DrawGraphic(const UiDrawContext& context) {
         }
         if (float width = m->GetFloat("OutlineWidth"); width > 0.0f) {
             Color c = m->GetColor("OutlineColor", Color::Black());
-            for (Vector2 d : kOutlineDirections)
+            for (Vector2 d : OutlineDirections)
                 DrawRuns(context, d * width, &c);
         }
     }

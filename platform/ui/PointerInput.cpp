@@ -17,7 +17,7 @@ bool ToButton(Uint8 sdlButton, PointerButton& out) {
     }
 }
 
-const bool kListening = [] {
+const bool Listening = [] {
     WindowEvents::Listeners().Add([](const SDL_Event& e) { PointerInput::Handle(e); });
     return true;
 }();

@@ -12,7 +12,7 @@ struct NamedColor {
     Color color;
 };
 
-constexpr NamedColor kNamedColors[] = {
+constexpr NamedColor NamedColors[] = {
     {"white", Color::White()},   {"black", Color::Black()},      {"red", Color::Red()},
     {"green", Color::Green()},   {"blue", Color::Blue()},        {"yellow", Color::Yellow()},
     {"orange", {1.0f, 0.5f, 0.0f, 1.0f}}, {"purple", {0.63f, 0.13f, 0.94f, 1.0f}},
@@ -161,7 +161,7 @@ void Append(std::vector<TextRun>& runs, std::string_view text, const TextStyle& 
 bool RichText::ParseColor(std::string_view value, Color& out) {
     if (value.starts_with('#'))
         return ParseHex(value.substr(1), out);
-    for (const auto& named : kNamedColors) {
+    for (const auto& named : NamedColors) {
         if (named.name == value) {
             out = named.color;
             return true;

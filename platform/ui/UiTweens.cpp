@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "platform/engine/Ref.h"
+#include "platform/tween/GuardedProperty.h"
 #include "platform/tween/ValueTweenCore.h"
 #include "platform/tween/ValueTweens.h"
 #include "platform/ui/CanvasGroup.h"
@@ -12,7 +12,6 @@
 namespace Tween {
 namespace {
 
-using Engine::Ref;
 using Engine::Vector2;
 using Engine::UI::RectTransform;
 
@@ -27,17 +26,14 @@ Tween Make(const Engine::Object* target, std::function<T()> get, std::function<v
 Tween AnchorAxis(RectTransform* rt, int axis, float end, float duration, bool snapping) {
     if (!rt)
         return {};
-    Ref<RectTransform> r(rt);
-    return Make<float>(
-        rt, [r, axis] { return r ? (axis == 0 ? r->AnchoredPosition().x : r->AnchoredPosition().y) : 0.0f; },
-        [r, axis](float v) {
-            if (!r)
-                return;
-            Vector2 p = r->AnchoredPosition();
+    auto [get, set] = Guarded<float>(
+        rt, [axis](RectTransform& r) { return axis == 0 ? r.AnchoredPosition().x : r.AnchoredPosition().y; },
+        [axis](RectTransform& r, float v) {
+            Vector2 p = r.AnchoredPosition();
             (axis == 0 ? p.x : p.y) = v;
-            r->SetAnchoredPosition(p);
-        },
-        end, duration, snapping);
+            r.SetAnchoredPosition(p);
+        });
+    return Make<float>(rt, get, set, end, duration, snapping);
 }
 
 } // namespace
@@ -45,14 +41,9 @@ Tween AnchorAxis(RectTransform* rt, int axis, float end, float duration, bool sn
 Tween AnchorPos(RectTransform* rt, Vector2 end, float duration, bool snapping) {
     if (!rt)
         return {};
-    Ref<RectTransform> r(rt);
-    return Make<Vector2>(
-        rt, [r] { return r ? r->AnchoredPosition() : Vector2{}; },
-        [r](Vector2 v) {
-            if (r)
-                r->SetAnchoredPosition(v);
-        },
-        end, duration, snapping);
+    auto [get, set] =
+        Guarded<Vector2>(rt, &RectTransform::AnchoredPosition, &RectTransform::SetAnchoredPosition);
+    return Make<Vector2>(rt, get, set, end, duration, snapping);
 }
 
 Tween AnchorPosX(RectTransform* rt, float end, float duration, bool snapping) {
@@ -66,53 +57,32 @@ Tween AnchorPosY(RectTransform* rt, float end, float duration, bool snapping) {
 Tween SizeDelta(RectTransform* rt, Vector2 end, float duration, bool snapping) {
     if (!rt)
         return {};
-    Ref<RectTransform> r(rt);
-    return Make<Vector2>(
-        rt, [r] { return r ? r->SizeDelta() : Vector2{}; },
-        [r](Vector2 v) {
-            if (r)
-                r->SetSizeDelta(v);
-        },
-        end, duration, snapping);
+    auto [get, set] = Guarded<Vector2>(rt, &RectTransform::SizeDelta, &RectTransform::SetSizeDelta);
+    return Make<Vector2>(rt, get, set, end, duration, snapping);
 }
 
 Tween Fade(Engine::UI::CanvasGroup* group, float endAlpha, float duration) {
     if (!group)
         return {};
-    Ref<Engine::UI::CanvasGroup> g(group);
-    return Make<float>(
-        group, [g] { return g ? g->Alpha() : 0.0f; },
-        [g](float a) {
-            if (g)
-                g->SetAlpha(a);
-        },
-        endAlpha, duration);
+    auto [get, set] =
+        Guarded<float>(group, &Engine::UI::CanvasGroup::Alpha, &Engine::UI::CanvasGroup::SetAlpha);
+    return Make<float>(group, get, set, endAlpha, duration);
 }
 
 Tween Tint(Engine::UI::Graphic* graphic, Engine::Color end, float duration) {
     if (!graphic)
         return {};
-    Ref<Engine::UI::Graphic> g(graphic);
-    return Make<Engine::Color>(
-        graphic, [g] { return g ? g->GetColor() : Engine::Color{}; },
-        [g](Engine::Color c) {
-            if (g)
-                g->SetColor(c);
-        },
-        end, duration);
+    auto [get, set] =
+        Guarded<Engine::Color>(graphic, &Engine::UI::Graphic::GetColor, &Engine::UI::Graphic::SetColor);
+    return Make<Engine::Color>(graphic, get, set, end, duration);
 }
 
 Tween Fade(Engine::UI::Graphic* graphic, float endAlpha, float duration) {
     if (!graphic)
         return {};
-    Ref<Engine::UI::Graphic> g(graphic);
-    return ToAlpha([g] { return g ? g->GetColor() : Engine::Color{}; },
-                   [g](Engine::Color c) {
-                       if (g)
-                           g->SetColor(c);
-                   },
-                   endAlpha, duration)
-        .SetTarget(graphic);
+    auto [get, set] =
+        Guarded<Engine::Color>(graphic, &Engine::UI::Graphic::GetColor, &Engine::UI::Graphic::SetColor);
+    return ToAlpha(get, set, endAlpha, duration).SetTarget(graphic);
 }
 
 } // namespace Tween

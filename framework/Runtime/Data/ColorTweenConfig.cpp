@@ -2,7 +2,7 @@
 
 #include "platform/engine/Reflector.h"
 #include "platform/engine/TypeRegistry.h"
-#include "platform/engine/Ref.h"
+#include "platform/tween/GuardedProperty.h"
 #include "platform/tween/ValueTweens.h"
 #include "platform/ui/Graphic.h"
 
@@ -16,12 +16,8 @@ void ColorTweenConfig::Do(::Tween::Tween& tween, Engine::UI::Graphic* image, boo
     tween = ::Tween::Tween();
     if (!image)
         return;
-    const Engine::Ref<Engine::UI::Graphic> target(image);
-    const auto getter = [target] { return target ? target->GetColor() : Engine::Color{}; };
-    const auto setter = [target](Engine::Color c) {
-        if (auto* graphic = target.Get())
-            graphic->SetColor(c);
-    };
+    auto [getter, setter] = ::Tween::Guarded<Engine::Color>(image, &Engine::UI::Graphic::GetColor,
+                                                            &Engine::UI::Graphic::SetColor);
     tween = ::Tween::To(getter, setter, enable ? enabledColor : disabledColor, duration);
     tween.SetEase(GetEase(enable)).SetTarget(image);
 }

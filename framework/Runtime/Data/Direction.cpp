@@ -6,7 +6,7 @@
 namespace Brasko::Data {
 
 namespace {
-constexpr std::array<std::pair<Direction, std::string_view>, 5> kNames{{
+constexpr std::array<std::pair<Direction, std::string_view>, 5> Names{{
     {Direction::Left, "Left"},
     {Direction::Right, "Right"},
     {Direction::Up, "Up"},
@@ -16,7 +16,7 @@ constexpr std::array<std::pair<Direction, std::string_view>, 5> kNames{{
 } // namespace
 
 std::string_view ToString(Direction dir) {
-    for (const auto& [value, name] : kNames) {
+    for (const auto& [value, name] : Names) {
         if (value == dir)
             return name;
     }
@@ -24,7 +24,7 @@ std::string_view ToString(Direction dir) {
 }
 
 std::optional<Direction> ParseDirection(std::string_view name) {
-    for (const auto& [value, text] : kNames) {
+    for (const auto& [value, text] : Names) {
         if (text == name)
             return value;
     }

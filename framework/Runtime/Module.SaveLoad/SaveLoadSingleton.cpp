@@ -13,7 +13,7 @@ namespace Brasko::Module::SaveLoad {
 ENGINE_REGISTER(SaveLoadSingleton);
 
 namespace {
-[[maybe_unused]] const auto resetStatics =
+[[maybe_unused]] const auto ResetHook =
     Engine::FrameHooks::AddResetHook([] { SaveLoadSingleton::ResetStatics(); });
 } // namespace
 

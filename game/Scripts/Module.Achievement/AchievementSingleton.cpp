@@ -1,9 +1,11 @@
 #include "game/Scripts/Module.Achievement/AchievementSingleton.h"
 
+#include <exception>
 #include <optional>
 #include <string>
 
 #include "platform/engine/TypeRegistry.h"
+#include "platform/engine/Log.h"
 #include "platform/services/GameServices.h"
 
 namespace Tovrin::Module::Achievement {
@@ -15,8 +17,11 @@ bool AchievementSingleton::CheckAndAchieve(const std::string& key) {
         const auto& services = Services::GameServices::Current();
         if (services->IsAvailable() && services->IsSignedIn())
             services->ReportAchievementProgress(key, 100.0, [](bool, const std::optional<std::string>&) {});
+    } catch (const std::exception& e) {
+        // A report is a courtesy to the platform: its failure must never reach gameplay, only the log.
+        Engine::Log::Warning("Achievement " + key + " not reported: " + e.what());
     } catch (...) {
-        // A report is a courtesy to the platform: its failure must never reach gameplay.
+        Engine::Log::Warning("Achievement " + key + " not reported: a non-standard exception");
     }
     return false;
 }

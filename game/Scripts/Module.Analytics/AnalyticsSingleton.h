@@ -1,7 +1,11 @@
 #pragma once
 
 #include "framework/Runtime/Core/MonoSingleton.h"
-#include "game/Scripts/Module.SaveLoad/Architecture/LevelResultStatistic.h"
+
+// Declared only: the save module includes this header, so including its statistic here would close a cycle.
+namespace Tovrin::Module::SaveLoad::Architecture {
+class LevelResultStatistic;
+}
 
 namespace Tovrin::Module::Analytics {
 

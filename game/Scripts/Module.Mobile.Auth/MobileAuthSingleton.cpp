@@ -11,7 +11,8 @@ namespace Tovrin::Module::Mobile::Auth {
 ENGINE_REGISTER(MobileAuthSingleton);
 
 namespace {
-[[maybe_unused]] const bool resetAtStartup = Engine::RegisterStartupHook([] { MobileAuthSingleton::Init(); });
+[[maybe_unused]] const bool StartupHookRegistered =
+    Engine::RegisterStartupHook([] { MobileAuthSingleton::Init(); });
 } // namespace
 
 void MobileAuthSingleton::Init() { Initialize(); }

@@ -14,7 +14,7 @@ class ProbeSingleton : public Brasko::Core::MonoSingleton<ProbeSingleton> {};
 class ResetSingleton : public Brasko::Core::MonoSingleton<ResetSingleton> {};
 
 // The static hook resets before any scene loads, whatever a previous run left registered.
-[[maybe_unused]] const bool resetAtStartup = ResetSingleton::ResetAtStartup();
+[[maybe_unused]] const bool ResetAtStartupRegistered = ResetSingleton::ResetAtStartup();
 
 ProbeSingleton* MakeSingleton(const char* name, bool keepAlive = false) {
     auto* go = Engine::GameObject::Create(name);

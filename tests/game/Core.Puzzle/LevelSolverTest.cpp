@@ -17,7 +17,7 @@ const SO_EntityLogicHandler& Handler() {
 }
 
 // The rock must leave the corridor into the upper or the lower pocket: two end boards, five moves each.
-const char* kPockets = "# # # # # # # # # #\n"
+const char* const Pockets = "# # # # # # # # # #\n"
                        "# # # # # # # # # #\n"
                        "# # _ _ # # # # # #\n"
                        "# _P _R _ _G # # # # #\n"
@@ -28,7 +28,7 @@ const char* kPockets = "# # # # # # # # # #\n"
 TEST(LevelSolver, CountsDistinctEndBoardsWithTheirShortestRoutes) {
     LevelSolver::Options options;
     options.maxSteps = 10;
-    const auto result = LevelSolver::Solve(BoardText::Parse(kPockets, Handler()), Handler(), options);
+    const auto result = LevelSolver::Solve(BoardText::Parse(Pockets, Handler()), Handler(), options);
     ASSERT_TRUE(result.solved);
     EXPECT_FALSE(result.truncated);
     EXPECT_EQ(result.stepMin, 5);
@@ -45,7 +45,7 @@ TEST(LevelSolver, CountsDistinctEndBoardsWithTheirShortestRoutes) {
 }
 
 TEST(LevelSolver, RespectsTheDepthBoundAndTheStateCap) {
-    const auto board = BoardText::Parse(kPockets, Handler());
+    const auto board = BoardText::Parse(Pockets, Handler());
     LevelSolver::Options shallow;
     shallow.maxSteps = 4;
     EXPECT_FALSE(LevelSolver::Solve(board, Handler(), shallow).solved);

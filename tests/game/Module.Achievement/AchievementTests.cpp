@@ -6,6 +6,7 @@
 #include "game/Scripts/Module.Achievement/AchievementSingleton.h"
 #include "game/Scripts/Module.Achievement/SO_Achievement.h"
 #include "game/Scripts/Module.Analytics/AnalyticsSingleton.h"
+#include "game/Scripts/Module.SaveLoad/Architecture/LevelResultStatistic.h"
 #include "platform/engine/GameObject.h"
 #include "support/FakeGameServices.h"
 #include "support/HeadlessWorld.h"
@@ -76,13 +77,14 @@ TEST_F(AchievementTest, EarningAgainReportsAgain) {
     EXPECT_EQ(services->ReportedIds(), (std::vector<std::string>{"ACH_CAT_DAISY", "ACH_CAT_DAISY"}));
 }
 
-TEST_F(AchievementTest, AFailingReportChangesNothingAndRaisesNothing) {
+TEST_F(AchievementTest, AFailingReportChangesNothingAndRaisesNothingButIsLogged) {
     services->signedIn = true;
     AddSingleton();
     auto* singleton = AchievementSingleton::Instance().Get();
 
     services->reportThrows = "plug-in crashed";
     EXPECT_NO_THROW(EXPECT_FALSE(singleton->CheckAndAchieve("ACH_A")));
+    EXPECT_TRUE(world.Logged(Engine::LogLevel::Warning, "Achievement ACH_A not reported: plug-in crashed"));
     services->reportThrows.reset();
     services->reportError = "rejected";
     EXPECT_FALSE(singleton->CheckAndAchieve("ACH_B"));

@@ -27,7 +27,7 @@ protected:
 };
 
 // Full deflection reads as 1 only past the upper dead zone; these raw values land on round numbers.
-constexpr float kFull = 1.0f;
+constexpr float Full = 1.0f;
 
 } // namespace
 
@@ -38,10 +38,10 @@ TEST_F(InputActionTest, HeldStickStartsPerformsAndReportsRestAsPerformedZero) {
     Recorder rec;
     rec.Attach(move);
 
-    Stick(kFull, 0.0f);
+    Stick(Full, 0.0f);
     Frame();
     EXPECT_EQ(move.Phase(), InputActionPhase::Performed);
-    Stick(0.0f, -kFull);
+    Stick(0.0f, -Full);
     Frame();
     Stick(0.0f, 0.0f);
     Frame();
@@ -147,13 +147,13 @@ TEST_F(InputActionTest, DisableCancelsAndDisposeDropsListeners) {
     move.Enable();
     Recorder rec;
     rec.Attach(move);
-    Stick(kFull, 0);
+    Stick(Full, 0);
     Frame();
     move.Disable();
     EXPECT_EQ(move.Phase(), InputActionPhase::Disabled);
     EXPECT_EQ(rec.calls.back(), Canceled());
     std::size_t count = rec.calls.size();
-    Stick(0, kFull);
+    Stick(0, Full);
     Frame();
     EXPECT_EQ(rec.calls.size(), count); // disabled actions report nothing
 
@@ -163,7 +163,7 @@ TEST_F(InputActionTest, DisableCancelsAndDisposeDropsListeners) {
     move.Dispose();
     EXPECT_FALSE(move.Enabled());
     move.Enable();
-    Stick(kFull, 0);
+    Stick(Full, 0);
     Frame();
     EXPECT_EQ(rec.calls.size(), count + 2); // dispose dropped the listeners before it disabled the action
 }

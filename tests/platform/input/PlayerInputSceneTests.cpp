@@ -31,7 +31,7 @@ public:
 };
 ENGINE_REGISTER(MoveReceiver);
 
-constexpr const char* kScene = R"({"objects": [
+constexpr const char* SceneJson = R"({"objects": [
   {"name": "Handler", "components": [{"$type": "MoveReceiver"}]},
   {"name": "Player", "components": [{"$type": "PlayerInput", "actions": {"asset": "Input/Controls"},
     "defaultControlScheme": "touch", "defaultActionMap": "Player",
@@ -43,7 +43,7 @@ constexpr const char* kScene = R"({"objects": [
 
 TEST(PlayerInputScene, ContentWiredHandlersReceiveContextsAndSchemeNames) {
     Testing::HeadlessWorld world;
-    Scene* scene = world.LoadSceneJson(kScene, "Wired");
+    Scene* scene = world.LoadSceneJson(SceneJson, "Wired");
     ASSERT_NE(scene, nullptr) << world.Errors().front();
     auto* handler = scene->GetRootGameObjects()[0]->GetComponent<MoveReceiver>();
     world.StepFrames(1);
@@ -59,7 +59,7 @@ TEST(PlayerInputScene, ContentWiredHandlersReceiveContextsAndSchemeNames) {
 
 TEST(PlayerInputScene, AnActionMissingFromTheAssetIsAContentError) {
     Testing::HeadlessWorld world;
-    std::string scene = kScene;
+    std::string scene = SceneJson;
     scene.replace(scene.find("\"Player/Move\""), 13, "\"Player/Jump\"");
     EXPECT_EQ(world.LoadSceneJson(scene, "Broken"), nullptr);
     ASSERT_FALSE(world.Errors().empty());

@@ -14,7 +14,7 @@ using namespace Engine;
 
 namespace {
 
-constexpr const char* kControls = R"({"$type": "InputActionAsset",
+constexpr const char* Controls = R"({"$type": "InputActionAsset",
   "maps": [{"name": "Player", "actions": [
       {"name": "Move", "type": "Vector2", "bindings": [
           {"composite": "2DVector", "up": "keyboard/upArrow", "down": "keyboard/downArrow",
@@ -30,7 +30,7 @@ constexpr const char* kControls = R"({"$type": "InputActionAsset",
 class PlayerInputTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        asset = dynamic_cast<InputActionAsset*>(Assets::AddFromJson("Input/TestControls" + std::to_string(++serial), kControls));
+        asset = dynamic_cast<InputActionAsset*>(Assets::AddFromJson("Input/TestControls" + std::to_string(++serial), Controls));
         ASSERT_NE(asset, nullptr);
         auto* go = GameObject::Create("Player");
         go->SetActive(false);

@@ -17,8 +17,8 @@ namespace {
 
 using Painter = std::function<Color(float x, float y)>; // x, y in 0..1 from the top left
 
-constexpr Color kClear = Color::Clear();
-constexpr Color kOutline{0.16f, 0.12f, 0.14f, 1.0f};
+constexpr Color Clear = Color::Clear();
+constexpr Color Outline{0.16f, 0.12f, 0.14f, 1.0f};
 
 std::shared_ptr<Texture2D> Paint(int w, int h, const Painter& painter) {
     auto t = Texture2D::Create(w, h);
@@ -49,7 +49,7 @@ Color Cat(float x, float y) {
     bool rightEar = InTriangle(x, y, 0.84f, 0.42f, 0.78f, 0.08f, 0.56f, 0.30f);
     bool headEdge = Dist(x, y, 0.5f, 0.58f) < 0.40f;
     if (Dist(x, y, 0.36f, 0.54f) < 0.06f || Dist(x, y, 0.64f, 0.54f) < 0.06f)
-        return kOutline;
+        return Outline;
     if (InTriangle(x, y, 0.46f, 0.66f, 0.54f, 0.66f, 0.5f, 0.72f))
         return inner;
     if (InTriangle(x, y, 0.21f, 0.36f, 0.24f, 0.16f, 0.38f, 0.30f) ||
@@ -57,16 +57,16 @@ Color Cat(float x, float y) {
         return inner;
     if (head || leftEar || rightEar)
         return fur;
-    return headEdge ? kOutline : kClear;
+    return headEdge ? Outline : Clear;
 }
 
 // A grey boulder with a highlight.
 Color Rock(float x, float y) {
     float d = Dist(x, (y - 0.55f) * 1.25f + 0.55f, 0.5f, 0.55f);
     if (d > 0.44f)
-        return kClear;
+        return Clear;
     if (d > 0.39f)
-        return kOutline;
+        return Outline;
     if (Dist(x, y, 0.38f, 0.42f) < 0.1f)
         return {0.80f, 0.80f, 0.84f, 1.0f};
     return {0.55f, 0.56f, 0.62f, 1.0f};
@@ -81,7 +81,7 @@ Color Goal(float x, float y) {
     float edge = 0.20f + (0.46f - 0.20f) * (1.0f - t);
     if (r < edge - 0.05f)
         return {1.0f, 0.85f, 0.2f, 1.0f};
-    return r < edge ? kOutline : kClear;
+    return r < edge ? Outline : Clear;
 }
 
 // A grass tile with a darker checker so that the grid reads.
@@ -106,7 +106,7 @@ Color Panel(float x, float y) {
     float dx = std::max(std::abs(x - 0.5f) - 0.38f, 0.0f), dy = std::max(std::abs(y - 0.5f) - 0.38f, 0.0f);
     float d = std::hypot(dx, dy);
     if (d > 0.12f)
-        return kClear;
+        return Clear;
     return d > 0.09f ? Color{0.75f, 0.75f, 0.78f, 1.0f} : Color::White();
 }
 
@@ -116,7 +116,7 @@ struct Art {
     Painter painter;
 };
 
-const Art kArt[] = {
+const Art Sprites[] = {
     {"Cat", 32, 32, Cat}, {"Rock", 32, 32, Rock}, {"Goal", 32, 32, Goal},
     {"Floor", 32, 32, Floor}, {"Ice", 32, 32, Ice}, {"Panel", 48, 48, Panel},
 };
@@ -124,7 +124,7 @@ const Art kArt[] = {
 TEST(PlaceholderArtTest, CommittedSpritesAreWhatTheGeneratorDraws) {
     const auto folder = std::filesystem::path(TOVRIN_SOURCE_DIR) / "content" / "Sprites";
     const char* write = std::getenv("TOVRIN_WRITE_ART");
-    for (const auto& art : kArt) {
+    for (const auto& art : Sprites) {
         SCOPED_TRACE(art.name);
         auto drawn = Paint(art.width, art.height, art.painter);
         auto file = (folder / (std::string(art.name) + ".png")).string();

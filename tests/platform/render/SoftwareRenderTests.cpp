@@ -24,7 +24,7 @@ using namespace Engine;
 
 namespace {
 
-constexpr Color kBackground{0.0f, 0.0f, 0.2f, 1.0f};
+constexpr Color Background{0.0f, 0.0f, 0.2f, 1.0f};
 
 void ExpectColor(Color actual, Color expected, float tolerance = 0.02f) {
     EXPECT_NEAR(actual.r, expected.r, tolerance);
@@ -63,7 +63,7 @@ protected:
         go->GetTransform()->SetPosition({0, 0, -10});
         camera = go->AddComponent<Camera>();
         camera->SetOrthographicSize(4.5f);
-        camera->SetBackgroundColor(kBackground);
+        camera->SetBackgroundColor(Background);
     }
     void TearDown() override { Graphics::SetBackend(nullptr); }
 
@@ -95,9 +95,9 @@ TEST_F(SoftwareRenderTest, SpriteCoversItsBoundsAroundThePivot) {
     // One unit square centred on (2, 1): pixels x 95..105, y (from the top) 30..40.
     ExpectColor(frame->GetPixel(100, 35), Color::Red());
     ExpectColor(frame->GetPixel(96, 31), Color::Red());
-    ExpectColor(frame->GetPixel(93, 35), kBackground);
-    ExpectColor(frame->GetPixel(100, 42), kBackground);
-    ExpectColor(frame->GetPixel(5, 5), kBackground);
+    ExpectColor(frame->GetPixel(93, 35), Background);
+    ExpectColor(frame->GetPixel(100, 42), Background);
+    ExpectColor(frame->GetPixel(5, 5), Background);
 }
 
 TEST_F(SoftwareRenderTest, HigherSortingOrderIsDrawnOnTop) {
@@ -130,7 +130,7 @@ TEST_F(SoftwareRenderTest, CameraClearsOnlyItsViewport) {
     camera->rect = {0.5f, 0.0f, 0.5f, 1.0f};
     auto frame = Frame();
     ExpectColor(frame->GetPixel(10, 45), Color::Black());
-    ExpectColor(frame->GetPixel(150, 45), kBackground);
+    ExpectColor(frame->GetPixel(150, 45), Background);
 }
 
 TEST_F(SoftwareRenderTest, FramesAreWrittenAsPngAndReadBack) {

@@ -24,7 +24,7 @@ class LabelTest : public UiTest {
 protected:
     void SetUp() override {
         UiTest::SetUp();
-        if (FontLibrary::Resolve(FontLibrary::kDefaultFont).empty())
+        if (FontLibrary::Resolve(FontLibrary::DefaultFont).empty())
             GTEST_SKIP() << "the Nanum fonts are not installed";
     }
     Label* MakeLabel(const std::string& text, Vector2 size = {400, 100}, float fontSize = 24.0f) {

@@ -11,7 +11,7 @@ namespace Tovrin::Core::Puzzle::LevelEditor {
 
 namespace {
 
-constexpr std::size_t kLineWidth = 110;
+constexpr std::size_t LineWidth = 110;
 
 void Write(const Engine::Json& v, int indent, std::string& out) {
     const std::string compact = v.dump();
@@ -19,7 +19,7 @@ void Write(const Engine::Json& v, int indent, std::string& out) {
     bool flat = v.is_array(); // a list of plain values (a move list) stays on one line however long
     for (const auto& item : v)
         flat = flat && !item.is_structured();
-    if (!container || v.empty() || flat || compact.size() + static_cast<std::size_t>(indent) <= kLineWidth) {
+    if (!container || v.empty() || flat || compact.size() + static_cast<std::size_t>(indent) <= LineWidth) {
         out += compact;
         return;
     }

@@ -14,7 +14,7 @@ using Entity::Logic::SO_EntityLogicHandler;
 
 namespace {
 
-constexpr Direction kMoves[] = {Direction::Left, Direction::Right, Direction::Up, Direction::Down};
+constexpr Direction Moves[] = {Direction::Left, Direction::Right, Direction::Up, Direction::Down};
 
 // Only actors and holes ever change in play (floors never move and only holes change state), so a board is
 // told apart by those entities alone, packed one word each.
@@ -160,7 +160,7 @@ LevelSolver::Result LevelSolver::Solve(const MapData& start, const SO_EntityLogi
     auto route = [&](std::size_t i) {
         std::vector<Direction> moves;
         for (std::int64_t n = static_cast<std::int64_t>(i); parent[n] >= 0; n = parent[n])
-            moves.push_back(kMoves[move[n]]);
+            moves.push_back(Moves[move[n]]);
         std::reverse(moves.begin(), moves.end());
         return moves;
     };
@@ -182,7 +182,7 @@ LevelSolver::Result LevelSolver::Solve(const MapData& start, const SO_EntityLogi
             std::copy(seen.At(next), seen.At(next) + codec.Width(), key.data());
             codec.Decode(key.data(), board);
             ++result.turnsPlayed;
-            if (handler.StartAction(board, kMoves[m]).type == Entity::Enum::ActionResultType::Failure)
+            if (handler.StartAction(board, Moves[m]).type == Entity::Enum::ActionResultType::Failure)
                 continue;
             ++result.statesExplored;
             codec.Encode(board, key.data());

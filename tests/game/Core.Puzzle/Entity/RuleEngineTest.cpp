@@ -2,6 +2,7 @@
 
 #include "RulesFixture.h"
 #include "game/Scripts/Core.Puzzle/Entity/Data/EntityData.h"
+#include "platform/engine/Log.h"
 
 namespace RulesTest {
 namespace {
@@ -29,6 +30,29 @@ struct TurnCase {
 
 void PrintTo(const TurnCase& c, std::ostream* os) { *os << c.name; }
 
+// The warnings logged while it lives, kept off standard error.
+class WarningLog {
+public:
+    WarningLog() {
+        Engine::Log::SetStderrEnabled(false);
+        sink_ = Engine::Log::AddSink([this](Engine::LogLevel level, std::string_view line) {
+            if (level == Engine::LogLevel::Warning)
+                lines.emplace_back(line);
+        });
+    }
+    ~WarningLog() {
+        Engine::Log::RemoveSink(sink_);
+        Engine::Log::SetStderrEnabled(true);
+    }
+    WarningLog(const WarningLog&) = delete;
+    WarningLog& operator=(const WarningLog&) = delete;
+
+    std::vector<std::string> lines;
+
+private:
+    Engine::Log::SinkId sink_ = 0;
+};
+
 class TurnTable : public testing::TestWithParam<TurnCase> {};
 
 TEST_P(TurnTable, ResolvesTurnsAsTheRulesSay) {
@@ -46,7 +70,7 @@ TEST_P(TurnTable, ResolvesTurnsAsTheRulesSay) {
     EXPECT_EQ(Show(played.map), c.after);
 }
 
-const TurnCase kPushes[] = {
+const TurnCase Pushes[] = {
     {"StepOntoEmptyFloor", OneRow("_P _ _ _ _ _ _ _ _ _"), "R", "M", "-", OneRow("_ _P _ _ _ _ _ _ _ _")},
     {"PushFreeRock", OneRow("_P _R _ _ _ _ _ _ _ _"), "R", "P", "1", OneRow("_ _P _R _ _ _ _ _ _ _")},
     {"WalkOntoGoalIsAMoveWithTheGoalAsTarget", OneRow("_P _G _ _ _ _ _ _ _ _"), "R", "M", "1",
@@ -63,10 +87,10 @@ const TurnCase kPushes[] = {
     {"BreakableMovesLikeARock", OneRow("_P _B _ _ _ _ _ _ _ _"), "R", "P", "1", OneRow("_ _P _B _ _ _ _ _ _ _")},
     {"WalkingBackAndForth", OneRow("_ _P _ _ _ _ _ _ _ _"), "LRRL", "MMMM", "----", OneRow("_ _P _ _ _ _ _ _ _ _")},
 };
-INSTANTIATE_TEST_SUITE_P(Pushes, TurnTable, testing::ValuesIn(kPushes),
+INSTANTIATE_TEST_SUITE_P(Pushes, TurnTable, testing::ValuesIn(Pushes),
                          [](const auto& info) { return std::string(info.param.name); });
 
-const TurnCase kHolesAndIce[] = {
+const TurnCase HolesAndIce[] = {
     {"RockFillsAnOpenHoleAndTheCatWalksOverIt", OneRow("_P _R h _ _ _ _ _ _ _"), "RR", "PM", "1-",
      OneRow("_ _ h+Pr _ _ _ _ _ _ _")},
     {"CatRefusesAnOpenHole", OneRow("_P h _ _ _ _ _ _ _ _"), "R", "F", "-", OneRow("_P h _ _ _ _ _ _ _ _")},
@@ -86,10 +110,10 @@ const TurnCase kHolesAndIce[] = {
      OneRow("_ i i _PG _ _ _ _ _ _")},
     {"SlidePassesAGoalStandingOnIce", OneRow("_P i iG i _ _ _ _ _ _"), "R", "M", "-", OneRow("_ i iG i _P _ _ _ _ _")},
 };
-INSTANTIATE_TEST_SUITE_P(HolesAndIce, TurnTable, testing::ValuesIn(kHolesAndIce),
+INSTANTIATE_TEST_SUITE_P(HolesAndIce, TurnTable, testing::ValuesIn(HolesAndIce),
                          [](const auto& info) { return std::string(info.param.name); });
 
-const TurnCase kExplosivesAndBreakables[] = {
+const TurnCase ExplosivesAndBreakables[] = {
     {"ExplosiveIntoExplosiveBlowsBothAndTheCatStays", OneRow("_P _E _E _ _ _ _ _ _ _"), "R", "I", "1",
      OneRow("_P _E* _E* _ _ _ _ _ _ _")},
     {"ChainReachesTouchingExplosivesOfTheSameLevelOnly", OneRow("_P _E _E _E h+e _E _ _ _ _"), "R", "I", "1",
@@ -109,10 +133,10 @@ const TurnCase kExplosivesAndBreakables[] = {
     {"TouchingExplosivesShowActivatedButNotThroughBreakablesOrLevels", OneRow("_E _E _B _E he _ _ _ _ _"), "", "", "",
      OneRow("_E+ _E+ _B _E h+e _ _ _ _ _")},
 };
-INSTANTIATE_TEST_SUITE_P(ExplosivesAndBreakables, TurnTable, testing::ValuesIn(kExplosivesAndBreakables),
+INSTANTIATE_TEST_SUITE_P(ExplosivesAndBreakables, TurnTable, testing::ValuesIn(ExplosivesAndBreakables),
                          [](const auto& info) { return std::string(info.param.name); });
 
-const TurnCase kChargesAndLocks[] = {
+const TurnCase ChargesAndLocks[] = {
     {"LockBesideAChargeIsOpenBeforePlay", OneRow("_P _ _L _C _ _ _ _ _ _"), "", "", "", OneRow("_P _ _L+ _C _ _ _ _ _ _")},
     {"LockOpensOnTheTurnThatCompletesTheExplosiveRow",
      Rows({"# # # # # # # # # #", "# # _P # # # # # # #", "# # _E # # # # # # #", "_C _E _ _E _L # # # # #",
@@ -142,28 +166,31 @@ const TurnCase kChargesAndLocks[] = {
     {"ChargeDoesNotReachExplosivesInHoles", OneRow("_C he he _L _E _L _ _ _ _"), "", "", "",
      OneRow("_C h+e+ h+e+ _L _E _L _ _ _ _")},
 };
-INSTANTIATE_TEST_SUITE_P(ChargesAndLocks, TurnTable, testing::ValuesIn(kChargesAndLocks),
+INSTANTIATE_TEST_SUITE_P(ChargesAndLocks, TurnTable, testing::ValuesIn(ChargesAndLocks),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST(RuleEngine, TurnsThatCannotRunFailAndChangeNothing) {
+TEST(RuleEngine, TurnsThatCannotRunFailChangeNothingAndLogTheirReason) {
     // The lock beside the charge would open in any post action, so it shows whether one ran.
     const std::string withPlayer = OneRow("_P _ _L _C _ _ _ _ _ _");
     const std::string withoutPlayer = OneRow("_ _ _L _C _ _ _ _ _ _");
     struct Case {
         std::string board;
         Brasko::Data::Direction dir;
+        std::string warning;
     } cases[] = {
-        {withPlayer, Brasko::Data::Direction::None},
-        {withPlayer, static_cast<Brasko::Data::Direction>(7)},
-        {withoutPlayer, Brasko::Data::Direction::Right},
+        {withPlayer, Brasko::Data::Direction::None, "Turn failed: 잘못된 방향"},
+        {withPlayer, static_cast<Brasko::Data::Direction>(7), "Turn failed: 잘못된 방향"},
+        {withoutPlayer, Brasko::Data::Direction::Right, "Turn failed: 플레이어를 찾을 수 없음"},
     };
     for (const Case& c : cases) {
+        WarningLog log;
         MapData map(Parse(c.board));
         const std::string before = Show(map);
         const auto result = Handler().StartAction(map, c.dir);
         EXPECT_EQ(result.type, ActionResultType::Failure);
         EXPECT_EQ(result.pushedActor, nullptr);
         EXPECT_EQ(Show(map), before);
+        EXPECT_EQ(log.lines, std::vector<std::string>{c.warning});
     }
 }
 
@@ -222,7 +249,9 @@ TEST(RuleEngine, ActorsOfUnknownKindsAreSkippedUnlessTheSlideHasNoEnergy) {
     EntityData lock = kinds.Actors()[1];
     lock.coord = {0, 2};
     map.ActorList().push_back(lock);
+    WarningLog log;
     const auto failed = Handler().StartAction(map, Brasko::Data::Direction::Right);
+    EXPECT_EQ(log.lines, std::vector<std::string>{"Turn failed: unknown actor kind in the way of a slide"});
     EXPECT_EQ(failed.type, ActionResultType::Failure);
     EXPECT_EQ(failed.pushedActor, nullptr);
     EXPECT_EQ(map.Actors()[0].coord, (Engine::Vector2Int{7, 3}));

@@ -108,7 +108,7 @@ bool MapData::IsGameClear(const Logic::SO_EntityLogicHandler& handler) const {
 }
 
 void MapData::BuildCellIndex() {
-    if (actors_.size() < kIndexFrom || actors_.size() >= 0xFFFF) {
+    if (actors_.size() < IndexFrom || actors_.size() >= 0xFFFF) {
         DropCellIndex();
         return;
     }
@@ -122,10 +122,10 @@ void MapData::BuildCellIndex() {
         if (PuzzleConfig::IsInsideMap(e.coord))
             ++start[CellOf(e.coord) + 1];
     }
-    for (int c = 0; c < kCellCount; ++c)
+    for (int c = 0; c < CellCount; ++c)
         start[c + 1] = static_cast<std::uint16_t>(start[c + 1] + start[c]);
-    index_->order.resize(start[kCellCount]);
-    std::array<std::uint16_t, kCellCount> next;
+    index_->order.resize(start[CellCount]);
+    std::array<std::uint16_t, CellCount> next;
     std::copy(start.begin(), start.end() - 1, next.begin());
     for (std::size_t i = 0; i < actors_.size(); ++i) {
         if (PuzzleConfig::IsInsideMap(actors_[i].coord))

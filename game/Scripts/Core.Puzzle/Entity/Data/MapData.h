@@ -89,14 +89,14 @@ public:
     void Reflect(Engine::Reflector& r);
 
 private:
-    static constexpr int kCellCount = PuzzleConfig::MapSizeX * PuzzleConfig::MapSizeY;
+    static constexpr int CellCount = PuzzleConfig::MapSizeX * PuzzleConfig::MapSizeY;
     static int CellOf(Engine::Vector2Int c) { return c.x * PuzzleConfig::MapSizeY + c.y; }
 
-    static constexpr std::size_t kIndexFrom = 6; // fewer actors than this are scanned instead
+    static constexpr std::size_t IndexFrom = 6; // fewer actors than this are scanned instead
 
     struct CellIndex {
         bool valid = false;
-        std::array<std::uint16_t, kCellCount + 1> start{};
+        std::array<std::uint16_t, CellCount + 1> start{};
         std::vector<std::uint16_t> order;
     };
 

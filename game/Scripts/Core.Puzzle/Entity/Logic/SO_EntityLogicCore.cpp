@@ -72,14 +72,14 @@ private:
     std::vector<std::pair<Engine::Vector2Int, bool>> outside_;
 };
 
-constexpr Brasko::Data::Direction kSearchOrder[] = {
+constexpr Brasko::Data::Direction SearchOrder[] = {
     Brasko::Data::Direction::None, Brasko::Data::Direction::Left, Brasko::Data::Direction::Right,
     Brasko::Data::Direction::Up, Brasko::Data::Direction::Down};
 
 // Depth first from `node`, through explosives (exact class) of the same level; true at the first charge.
 bool SearchCharge(Data::MapData& map, const SO_EntityLogicHandler& handler, const Data::EntityData& node,
                   VisitedPairs& visited) {
-    for (Brasko::Data::Direction dir : kSearchOrder) {
+    for (Brasko::Data::Direction dir : SearchOrder) {
         const bool ownCell = dir == Brasko::Data::Direction::None;
         bool found = false;
         map.ForEachEnabledActorOnCoord(node.coord + DirectionExtension::ToVector(dir), [&](Data::EntityData& x) {

@@ -1,12 +1,15 @@
 #include "game/Scripts/Core.Puzzle/Entity/Logic/SO_EntityLogicHandler.h"
 
+#include <exception>
 #include <stdexcept>
+#include <string>
 
 #include "framework/Runtime/Extensions/DirectionExtension.h"
 #include "game/Scripts/Core.Puzzle/Entity/Logic/Actor/SO_EntityLogic_Breakable.h"
 #include "game/Scripts/Core.Puzzle/Entity/Logic/Actor/SO_EntityLogic_Explosive.h"
 #include "game/Scripts/Core.Puzzle/Entity/Logic/Actor/SO_EntityLogic_Rock.h"
 #include "game/Scripts/Core.Puzzle/Entity/Logic/SO_EntityLogicCore.h"
+#include "platform/engine/Log.h"
 
 namespace Tovrin::Core::Puzzle::Entity::Logic {
 
@@ -33,14 +36,14 @@ void SO_EntityLogicHandler::SetLogicList(std::vector<const SO_EntityLogicCore*> 
 void SO_EntityLogicHandler::RebuildIndex() {
     slots_ = {};
     indexed_ = false;
-    if (logicList.size() > kSlots / 2)
+    if (logicList.size() > Slots / 2)
         return; // a list this long is looked up linearly
     for (const SO_EntityLogicCore* kind : logicList) {
         if (kind == nullptr)
             continue;
-        unsigned s = static_cast<unsigned>(kind->Hash()) % kSlots;
+        unsigned s = static_cast<unsigned>(kind->Hash()) % Slots;
         while (slots_[s].kind != nullptr && slots_[s].hash != kind->Hash())
-            s = (s + 1) % kSlots;
+            s = (s + 1) % Slots;
         if (slots_[s].kind == nullptr)
             slots_[s] = {kind->Hash(), kind->HasPostAction(), kind};
     }
@@ -82,7 +85,7 @@ void SO_EntityLogicHandler::RunPostActions(MapData& map) const {
     auto visit = [&](EntityData& entity) {
         // Most entities hit their slot at once and most kinds have no post action, so that path is short.
         const int hash = entity.logicHash;
-        const Slot& slot = slots_[static_cast<unsigned>(hash) % kSlots];
+        const Slot& slot = slots_[static_cast<unsigned>(hash) % Slots];
         if (fast && slot.kind != nullptr && slot.hash == hash) {
             if (slot.hasPostAction)
                 slot.kind->OnPostAction(map, *this, entity);
@@ -127,11 +130,15 @@ Data::ActionResult SO_EntityLogicHandler::StartAction(MapData& map, Direction di
              targetKind->IsA<Actor::SO_EntityLogic_Rock>()))
             type = ActionResultType::Push;
         return {type, target};
+    } catch (const std::exception& e) {
+        // The reasons never reach the player: a turn that cannot run is simply a failed turn. The log keeps
+        // them, as they point at broken content or a caller's mistake.
+        Engine::Log::Warning(std::string("Turn failed: ") + e.what());
     } catch (...) {
-        // The reasons never reach the player: a turn that cannot run is simply a failed turn.
-        map.DropCellIndex();
-        return Data::ActionResult::Failed();
+        Engine::Log::Warning("Turn failed: a non-standard exception");
     }
+    map.DropCellIndex();
+    return Data::ActionResult::Failed();
 }
 
 } // namespace Tovrin::Core::Puzzle::Entity::Logic

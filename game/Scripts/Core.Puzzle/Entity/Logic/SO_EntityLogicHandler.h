@@ -32,7 +32,8 @@ public:
     /// Runs the post actions once on a freshly copied board, as a level start does before play.
     void InitializeAction(MapData& map) const;
     /// One turn: the cat tries to step in `dir`. Never throws: a turn that cannot run (no direction, no
-    /// player) or fails midway is (Failure, none), keeping whatever changes it already made.
+    /// player) or fails midway is (Failure, none), keeping whatever changes it already made; the reason
+    /// goes to the log as a warning.
     Data::ActionResult StartAction(MapData& map, Brasko::Data::Direction dir) const;
 
     void OnLoaded() override { RebuildIndex(); }
@@ -40,7 +41,7 @@ public:
 
 private:
     // Kinds by hash, first in list order winning; every entity of every turn is looked up here.
-    static constexpr unsigned kSlots = 256;
+    static constexpr unsigned Slots = 256;
     struct Slot {
         int hash = 0;
         bool hasPostAction = false;
@@ -51,11 +52,11 @@ private:
         // The index is trusted only for the list it was built from.
         if (!indexed_ || indexedData_ != logicList.data() || indexedSize_ != logicList.size())
             return nullptr;
-        unsigned s = static_cast<unsigned>(hash) % kSlots;
+        unsigned s = static_cast<unsigned>(hash) % Slots;
         while (slots_[s].kind != nullptr) {
             if (slots_[s].hash == hash)
                 return &slots_[s];
-            s = (s + 1) % kSlots;
+            s = (s + 1) % Slots;
         }
         return &empty_;
     }
@@ -69,7 +70,7 @@ private:
 
     std::vector<const SO_EntityLogicCore*> logicList;
 
-    std::array<Slot, kSlots> slots_{};
+    std::array<Slot, Slots> slots_{};
     Slot empty_{};
     const void* indexedData_ = nullptr;
     std::size_t indexedSize_ = 0;

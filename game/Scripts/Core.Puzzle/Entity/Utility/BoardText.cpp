@@ -230,9 +230,9 @@ void AppendMark(std::string& out, Enum::EntityState state) {
 } // namespace
 
 std::string BoardText::Format(const MapData& map, const SO_EntityLogicHandler& handler) {
-    constexpr int kCells = PuzzleConfig::MapSizeX * PuzzleConfig::MapSizeY;
-    std::array<std::string, kCells> cells;
-    std::array<bool, kCells> hasFloor{};
+    constexpr int Cells = PuzzleConfig::MapSizeX * PuzzleConfig::MapSizeY;
+    std::array<std::string, Cells> cells;
+    std::array<bool, Cells> hasFloor{};
     auto cellOf = [](Engine::Vector2Int c) { return (PuzzleConfig::MapSizeY - 1 - c.y) * PuzzleConfig::MapSizeX + c.x; };
     for (const EntityData& floor : map.Floors()) {
         if (!PuzzleConfig::IsInsideMap(floor.coord) || hasFloor[cellOf(floor.coord)])
@@ -242,7 +242,7 @@ std::string BoardText::Format(const MapData& map, const SO_EntityLogicHandler& h
         cell += FloorChar(handler.GetLogicOf(&floor));
         AppendMark(cell, floor.state);
     }
-    for (int i = 0; i < kCells; ++i) {
+    for (int i = 0; i < Cells; ++i) {
         if (!hasFloor[i])
             cells[i] = "#";
     }

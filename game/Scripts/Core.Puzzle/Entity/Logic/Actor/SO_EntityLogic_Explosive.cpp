@@ -12,7 +12,7 @@ using Brasko::Extensions::DirectionExtension;
 using Enum::EntityState;
 
 namespace {
-constexpr Brasko::Data::Direction kNeighbourOrder[] = {
+constexpr Brasko::Data::Direction NeighbourOrder[] = {
     Brasko::Data::Direction::None, Brasko::Data::Direction::Left, Brasko::Data::Direction::Right,
     Brasko::Data::Direction::Up, Brasko::Data::Direction::Down};
 } // namespace
@@ -40,7 +40,7 @@ void SO_EntityLogic_Explosive::ExplodeRecursive(MapData& map, const SO_EntityLog
     if (actionTo.state == EntityState::Broken)
         return;
     actionTo.state = EntityState::Broken;
-    for (Direction dir : kNeighbourOrder) {
+    for (Direction dir : NeighbourOrder) {
         const bool ownCell = dir == Direction::None;
         map.ForEachEnabledActorOnCoord(actionTo.coord + DirectionExtension::ToVector(dir), [&](EntityData& x) {
             const SO_EntityLogicCore* kind = handler.GetLogicOf(&x);
@@ -70,7 +70,7 @@ void SO_EntityLogic_Explosive::OnPostAction(MapData& map, const SO_EntityLogicHa
     }
     actionTo.state = EntityState::Default;
     CheckIsConnected(map, handler, actionTo);
-    for (Direction dir : kNeighbourOrder) {
+    for (Direction dir : NeighbourOrder) {
         const bool ownCell = dir == Direction::None;
         map.ForEachEnabledActorOnCoord(actionTo.coord + DirectionExtension::ToVector(dir), [&](EntityData& x) {
             if (x.guid == actionTo.guid || (!ownCell && x.isFallen != actionTo.isFallen) ||
