@@ -5,7 +5,7 @@
 
 #include "platform/engine/Destroy.h"
 #include "platform/engine/GameObject.h"
-#include "platform/engine/Testing/HeadlessWorld.h"
+#include "support/HeadlessWorld.h"
 #include "platform/engine/Transform.h"
 #include "platform/tween/GuardedProperty.h"
 #include "platform/tween/Sequence.h"
