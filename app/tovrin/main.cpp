@@ -1,5 +1,5 @@
-// The game. Modules (content and data folders, services, display, sound, input, the world, scripted
-// input) register themselves and start in their order; main only runs the program between them.
+// The game. The modules register themselves and start in their order (platform/engine/Modules.h); main
+// runs the program between their start and their stop, and names none of them.
 #include <cstdio>
 #include <string>
 

@@ -32,8 +32,6 @@ public:
     /// Anything else that keeps the program from running (exit status 1).
     static ModuleStart Failed(std::string message = {});
 
-    bool Ok() const { return !failure_; }
-
 private:
     friend class Modules;
     std::function<void()> stop_;
