@@ -2,7 +2,6 @@
 
 #include <chrono>
 #include <cmath>
-#include <cstdlib>
 #include <fstream>
 #include <thread>
 
@@ -13,10 +12,6 @@
 #include "platform/engine/CommandLine.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/World.h"
-
-#ifndef TOVRIN_CONTENT_DIR
-#define TOVRIN_CONTENT_DIR "content"
-#endif
 
 namespace Tovrin::App {
 namespace {
@@ -35,11 +30,6 @@ bool ReadNumber(const char* name, double& out) {
     return true;
 }
 
-bool IsFolder(const std::filesystem::path& p) {
-    std::error_code ec;
-    return !p.empty() && std::filesystem::is_directory(p, ec);
-}
-
 } // namespace
 
 bool ReadProgramOptions(ProgramOptions& options) {
@@ -55,25 +45,6 @@ bool ReadProgramOptions(ProgramOptions& options) {
     if (seconds >= 0.0)
         options.seconds = seconds;
     return true;
-}
-
-std::filesystem::path FindContentFolder(const char* argv0) {
-    if (auto dir = Engine::CommandLine::Get("content"); dir && !dir->empty())
-        return *dir;
-    if (const char* env = std::getenv("TOVRIN_CONTENT_DIR"); env && IsFolder(env))
-        return env;
-    if (IsFolder(TOVRIN_CONTENT_DIR))
-        return TOVRIN_CONTENT_DIR;
-    std::error_code ec;
-    auto beside = std::filesystem::absolute(argv0, ec).parent_path() / "content";
-    return beside;
-}
-
-void ConfigureDataFolder() {
-    if (auto dir = Engine::CommandLine::Get("data-dir"); dir && !dir->empty())
-        Engine::Application::SetPersistentDataPath(*dir);
-    std::error_code ec;
-    std::filesystem::create_directories(Engine::Application::PersistentDataPath(), ec);
 }
 
 std::string FirstSceneName(const ProgramOptions& options) {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <filesystem>
 #include <optional>
 #include <string>
 
@@ -20,10 +19,6 @@ struct ProgramOptions {
 
 /// Reads the program's options from the command-line store; false (logged) when one is malformed.
 bool ReadProgramOptions(ProgramOptions& options);
-/// --content, $TOVRIN_CONTENT_DIR, the build's content folder, or a content folder beside the program.
-std::filesystem::path FindContentFolder(const char* argv0);
-/// --data-dir, or the default persistent data folder.
-void ConfigureDataFolder();
 /// The scene to start with: --scene, else content/Game.json's "firstScene"; empty (logged) when none.
 std::string FirstSceneName(const ProgramOptions& options);
 /// Runs frames until the frame or time limit, or a quit request. Headless runs use a fixed 1/60 s step as

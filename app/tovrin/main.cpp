@@ -1,99 +1,56 @@
-// The game. Each module that needs start-up work adds one small block below, in its own section.
+// The game. The modules register themselves and start in their order (platform/engine/Modules.h); main
+// runs the program between their start and their stop, and names none of them.
 #include <cstdio>
 #include <string>
 
 #include "app/tovrin/Program.h"
 #include "framework/Runtime/Module.Initialization/ObjectInitializer.h"
-#include "platform/data/Assets.h"
-#include "platform/engine/Application.h"
 #include "platform/engine/CommandLine.h"
-#include "platform/engine/Log.h"
+#include "platform/engine/Modules.h"
 #include "platform/engine/World.h"
-#include "platform/services/GameServices.h"
-#include "platform/render/Display.h"
-#include "platform/audio/AudioSystem.h"
-#include "platform/input/InputScriptPlayer.h"
-#include "platform/input/SdlInputAdapter.h"
-#include "platform/render/WindowEvents.h"
 
-#include <SDL.h>
-#include <memory>
+namespace {
+
+// Prints "tovrin: <message>" when there is one to print, and gives back the exit status.
+int Fail(const std::string& message, int status) {
+    if (!message.empty())
+        std::fprintf(stderr, "tovrin: %s\n", message.c_str());
+    return status;
+}
+
+} // namespace
 
 int main(int argc, char** argv) {
     using namespace Tovrin::App;
+    auto& modules = Engine::Modules::Program();
 
-    // Options: every "--name value" lands in Engine::CommandLine; declare value-less flags first.
-    Engine::CommandLine::DeclareFlag("headless");
-    Engine::Display::DeclareOptions();
+    // Options: every "--name value" lands in Engine::CommandLine; the modules declare their flags first.
+    modules.DeclareOptions();
     std::string error;
-    if (!Engine::CommandLine::Parse(argc, argv, &error)) {
-        std::fprintf(stderr, "tovrin: %s\n", error.c_str());
-        return 2;
-    }
+    if (!Engine::CommandLine::Parse(argc, argv, &error))
+        return Fail(error, 2);
     ProgramOptions options;
     if (!ReadProgramOptions(options))
         return 2;
 
-    // Game services: offline (nothing to wait for) unless --services local asks for the local stand-in.
-    if (!Services::GameServices::UseFromCommandLine(&error)) {
-        std::fprintf(stderr, "tovrin: %s\n", error.c_str());
-        return 2;
-    }
-
-    // Content and data folders.
-    Engine::Assets::SetContentRoot(FindContentFolder(argv[0]));
-    ConfigureDataFolder();
-
-    // Window and rendering: a window, the software renderer for --screenshot, or nothing with --headless.
-    auto display = Engine::Display::FromCommandLine(options.headless);
-    if (!display)
-        return 2;
-    Engine::Application::SetHeadless(display->IsHeadless());
-
-    // Sound and input: in a window, the sound device and SDL's keyboard, mouse, touch and controllers;
-    // headless and for screenshots, the silent output on the frame clock.
-    if (!display->IsHeadless())
-        Engine::AudioSystem::UseDevice();
-    std::unique_ptr<Engine::SdlInputAdapter> inputAdapter;
-    Engine::Signal<const SDL_Event&>::Id inputListener = 0;
-    if (!display->IsHeadless()) {
-        inputAdapter = std::make_unique<Engine::SdlInputAdapter>();
-        inputAdapter->SetPointMapper([](int x, int y) { return Engine::WindowEvents::ToScreenPoint(x, y); });
-        inputListener = Engine::WindowEvents::Listeners().Add([a = inputAdapter.get()](const SDL_Event& e) { a->Handle(e); });
-    }
-
-    Engine::World world;
-
-    // Scripted input (--script FILE): timed input events played on the frame clock, for end-to-end runs.
-    Engine::InputScriptPlayer scriptPlayer;
-    if (auto scriptFile = Engine::CommandLine::Get("script")) {
-        auto script = Engine::InputScript::Load(*scriptFile, error);
-        if (!script) {
-            std::fprintf(stderr, "tovrin: %s\n", error.c_str());
-            return 2;
-        }
-        scriptPlayer.Play(std::move(*script));
-    }
+    // The modules stop in reverse order when `session` goes, whichever way main returns.
+    Engine::ModuleSession session = modules.Start(Engine::ModuleContext(argv[0]));
+    if (!session.Started())
+        return Fail(session.Failure().message, session.Failure().ExitStatus());
+    Engine::World& world = session.GetWorld();
 
     // The first scene; a broken one ends the program with its error line.
     std::string first = FirstSceneName(options);
     if (first.empty() || !world.LoadSceneNow(first, Engine::LoadSceneMode::Single))
         return 1;
-
-    // A screenshot renders the frame at the asked time and ends the program.
-    if (display->GetMode() == Engine::Display::Mode::Screenshot)
-        return display->TakeScreenshot(world, 1.0f / 60.0f) ? 0 : 1;
-
+    // A module may take the run over from here (the screenshot does).
+    if (auto status = session.AfterFirstScene())
+        return *status;
     RunFrames(world, options);
-    if (inputListener != 0)
-        Engine::WindowEvents::Listeners().Remove(inputListener);
-    Engine::AudioSystem::Shutdown();
 
     // Start-up: an initializer that could not finish asked to quit with its error; say so, and fail.
     using Brasko::Module::Initialization::ObjectInitializer;
-    if (auto failure = Engine::CommandLine::Get(std::string(ObjectInitializer::StartupErrorOption))) {
-        std::fprintf(stderr, "tovrin: start-up failed: %s\n", failure->c_str());
-        return 1;
-    }
+    if (auto failure = Engine::CommandLine::Get(std::string(ObjectInitializer::StartupErrorOption)))
+        return Fail("start-up failed: " + *failure, 1);
     return 0;
 }

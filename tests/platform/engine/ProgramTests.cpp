@@ -68,6 +68,24 @@ TEST_F(ProgramTest, MissingSceneAndBadOptionsFail) {
     EXPECT_EQ(RunGame(Common() + "stray").exitCode, 2);
 }
 
+TEST_F(ProgramTest, AModuleThatCannotStartEndsTheProgramWithItsMessageAndStatus) {
+    struct Case {
+        const char* args;
+        int exitCode;
+        const char* message;
+    };
+    // The last case opens a window, sound and input before the script fails: they stop again on the way out.
+    for (Case c : {Case{"--headless --services nope", 2, "tovrin: --services takes offline or local, not \"nope\""},
+                   Case{"--headless --width 5", 2, "[error] --width needs a whole number of pixels from 16 to 8192"},
+                   Case{"--scene Demo --script /nonexistent/script.txt", 2,
+                        "tovrin: /nonexistent/script.txt: cannot open the input script"}}) {
+        SCOPED_TRACE(c.args);
+        GameRun run = RunGame(Common() + c.args + " --frames 1");
+        EXPECT_EQ(run.exitCode, c.exitCode) << run.errors;
+        EXPECT_NE(run.errors.find(c.message), std::string::npos) << run.errors;
+    }
+}
+
 TEST_F(ProgramTest, WithoutHeadlessItRunsInRealTimeForTheGivenSeconds) {
     GameRun run = RunGame(Common() + "--scene Demo --seconds 0.1");
     EXPECT_EQ(run.exitCode, 0) << run.errors;

@@ -1,0 +1,39 @@
+// Input from SDL in a window: keyboard, mouse as the touch screen, real touch and game controllers, fed by
+// the window's events. Headless and for screenshots there is no window to listen to.
+#include <SDL.h>
+
+#include <memory>
+
+#include "platform/engine/Application.h"
+#include "platform/engine/Modules.h"
+#include "platform/input/SdlInputAdapter.h"
+#include "platform/render/WindowEvents.h"
+
+namespace Engine {
+namespace {
+
+// The adapter and its window-event listener, which goes first when the module stops.
+struct WindowInput {
+    WindowInput() {
+        adapter.SetPointMapper([](int x, int y) { return WindowEvents::ToScreenPoint(x, y); });
+        listener = WindowEvents::Listeners().Add([this](const SDL_Event& e) { adapter.Handle(e); });
+    }
+    ~WindowInput() { WindowEvents::Listeners().Remove(listener); }
+    WindowInput(const WindowInput&) = delete;
+    WindowInput& operator=(const WindowInput&) = delete;
+
+    SdlInputAdapter adapter;
+    Signal<const SDL_Event&>::Id listener = 0;
+};
+
+ModuleStart StartInput(ModuleContext&) {
+    if (Application::IsHeadless())
+        return ModuleStart::Started();
+    auto input = std::make_shared<WindowInput>();
+    return ModuleStart::Started([input]() mutable { input.reset(); });
+}
+
+[[maybe_unused]] const bool registered = Modules::Register({"input", 410, StartInput});
+
+} // namespace
+} // namespace Engine
