@@ -51,15 +51,15 @@ std::size_t SkipTemplateArguments(std::string_view signature, std::size_t end) {
 
 } // namespace
 
-void Deb::Log(std::string_view message, const Engine::Object*, std::source_location caller) {
+void Deb::Log(std::string_view message, const Engine::Object*, SourceLocation caller) {
     Write(Engine::LogLevel::Info, message, caller);
 }
 
-void Deb::LogWarning(std::string_view message, const Engine::Object*, std::source_location caller) {
+void Deb::LogWarning(std::string_view message, const Engine::Object*, SourceLocation caller) {
     Write(Engine::LogLevel::Warning, message, caller);
 }
 
-void Deb::LogError(std::string_view message, const Engine::Object*, std::source_location caller) {
+void Deb::LogError(std::string_view message, const Engine::Object*, SourceLocation caller) {
     Write(Engine::LogLevel::Error, message, caller);
 }
 
@@ -69,7 +69,7 @@ void Deb::DrawLine(Engine::Vector3, Engine::Vector3, Engine::Color, float, bool)
 
 void Deb::DrawRay(Engine::Vector3, Engine::Vector3, Engine::Color, float, bool) {}
 
-void Deb::Write(Engine::LogLevel level, std::string_view message, const std::source_location& caller) {
+void Deb::Write(Engine::LogLevel level, std::string_view message, const SourceLocation& caller) {
     Engine::Log::Write(level, FormatLine(message, caller.file_name(), MemberName(caller.function_name())));
 }
 

@@ -1,10 +1,10 @@
 #pragma once
 
 #include <exception>
-#include <source_location>
 #include <string>
 #include <string_view>
 
+#include "framework/Runtime/Logging/SourceLocation.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Math/Color.h"
 #include "platform/engine/Math/Vector3.h"
@@ -25,11 +25,11 @@ public:
 
     /// The optional context is the object a line is about; our engine log keeps no link to it.
     static void Log(std::string_view message, const Engine::Object* context = nullptr,
-                    std::source_location caller = std::source_location::current());
+                    SourceLocation caller = SourceLocation::current());
     static void LogWarning(std::string_view message, const Engine::Object* context = nullptr,
-                           std::source_location caller = std::source_location::current());
+                           SourceLocation caller = SourceLocation::current());
     static void LogError(std::string_view message, const Engine::Object* context = nullptr,
-                         std::source_location caller = std::source_location::current());
+                         SourceLocation caller = SourceLocation::current());
     /// The exception goes to the engine log unchanged.
     static void LogException(const std::exception& exception, const Engine::Object* context = nullptr);
 
@@ -46,7 +46,7 @@ public:
     static std::string MemberName(std::string_view functionSignature);
 
 private:
-    static void Write(Engine::LogLevel level, std::string_view message, const std::source_location& caller);
+    static void Write(Engine::LogLevel level, std::string_view message, const SourceLocation& caller);
 };
 
 } // namespace Brasko::Logging

@@ -53,7 +53,12 @@ TEST_F(CapturedLog, LinesCarryTagFileMemberAndMessageAtTheirLevel) {
     EXPECT_EQ(lines[0].first, Engine::LogLevel::Info);
     EXPECT_EQ(lines[0].second, "[Brasko]DebTest(Emit): hello");
     EXPECT_EQ(lines[1].first, Engine::LogLevel::Warning);
+#if defined(__cpp_lib_source_location)
     EXPECT_EQ(lines[1].second, "[Brasko]DebTest(EmitFromLambda): inside");
+#else
+    // The stand-in for std::source_location sees only the lambda's own name.
+    EXPECT_EQ(lines[1].second, "[Brasko]DebTest(operator()): inside");
+#endif
     EXPECT_EQ(lines[2].first, Engine::LogLevel::Error);
     EXPECT_EQ(lines[2].second, "[Brasko]DebTest(EmitTyped): typed");
 }

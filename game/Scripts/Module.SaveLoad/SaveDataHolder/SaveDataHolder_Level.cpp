@@ -1,7 +1,6 @@
 #include "game/Scripts/Module.SaveLoad/SaveDataHolder/SaveDataHolder_Level.h"
 
 #include <algorithm>
-#include <ranges>
 
 #include "framework/Runtime/Module.SaveLoad/SaveLoadSingleton.h"
 #include "game/Scripts/Module.Analytics/AnalyticsSingleton.h"
@@ -211,10 +210,14 @@ void SaveDataHolder_Level::ReportClearAchievements(const Level* level) {
         Report(*byCount);
     if (n < static_cast<int>(MainLevels().size()))
         return;
-    auto records = data.progressDict | std::views::values;
-    if (std::ranges::all_of(records, &LevelProgress::isLevelCleared))
+    // Iterators rather than a values view, which clang 14 cannot compile with libstdc++ 12.
+    auto allRecords = [&](bool LevelProgress::*flag) {
+        return std::all_of(data.progressDict.begin(), data.progressDict.end(),
+                           [flag](const auto& entry) { return entry.second.*flag; });
+    };
+    if (allRecords(&LevelProgress::isLevelCleared))
         Report(ach_clearAllPuzzle);
-    if (std::ranges::all_of(records, &LevelProgress::isMinStepCleared))
+    if (allRecords(&LevelProgress::isMinStepCleared))
         Report(ach_clearAllMinStep);
 }
 
