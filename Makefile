@@ -2,8 +2,10 @@
 PRESET ?= release
 JOBS ?= $(shell nproc)
 ARGS ?=
+# How long `make fuzz` runs each fuzz target (all at once, one process each).
+FUZZ_SECONDS ?= 600
 
-.PHONY: run test build deps asan bench clean
+.PHONY: run test build deps asan bench fuzz fuzz-build fuzz-replay clean
 
 deps:
 	@scripts/install-deps
@@ -23,6 +25,18 @@ asan:
 	cmake --preset asan >/dev/null
 	cmake --build --preset asan -j $(JOBS)
 	ctest --preset asan
+
+# The fuzz targets (tests/fuzz): clang 14 with libFuzzer, AddressSanitizer and UBSan.
+fuzz-build:
+	@scripts/install-deps --fuzz
+	cmake --preset fuzz >/dev/null
+	cmake --build --preset fuzz -j $(JOBS)
+
+fuzz-replay: fuzz-build
+	scripts/fuzz replay
+
+fuzz: fuzz-replay
+	scripts/fuzz run $(FUZZ_SECONDS)
 
 bench: build
 	scripts/run-bench build/$(PRESET)
