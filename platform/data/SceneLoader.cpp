@@ -305,7 +305,8 @@ Json SceneLoader::ObjectToJson(const GameObject& object) {
     auto list = object.Components();
     for (std::size_t i = 0; i < list.size(); ++i) {
         Json c = Json::object();
-        if (i > 0 || typeid(*list[i]) != typeid(Transform))
+        const Component& component = *list[i];
+        if (i > 0 || typeid(component) != typeid(Transform))
             c["$type"] = TypeRegistry::NameOf(*list[i]);
         if (auto* b = dynamic_cast<const Behaviour*>(list[i].get()); b && !b->Enabled())
             c["enabled"] = false;
