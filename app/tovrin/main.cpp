@@ -55,7 +55,7 @@ int main(int argc, char** argv) {
     if (!display->IsHeadless())
         Engine::AudioSystem::UseDevice();
     std::unique_ptr<Engine::SdlInputAdapter> inputAdapter;
-    Engine::Signal<const SDL_Event&>::Id inputListener = 0;
+    Engine::Subscription inputListener;
     if (!display->IsHeadless()) {
         inputAdapter = std::make_unique<Engine::SdlInputAdapter>();
         inputAdapter->SetPointMapper([](int x, int y) { return Engine::WindowEvents::ToScreenPoint(x, y); });
@@ -85,8 +85,7 @@ int main(int argc, char** argv) {
         return display->TakeScreenshot(world, 1.0f / 60.0f) ? 0 : 1;
 
     RunFrames(world, options);
-    if (inputListener != 0)
-        Engine::WindowEvents::Listeners().Remove(inputListener);
+    inputListener.Reset();
     Engine::AudioSystem::Shutdown();
 
     // Start-up: an initializer that could not finish asked to quit with its error; say so, and fail.

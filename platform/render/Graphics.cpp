@@ -27,7 +27,7 @@ struct State {
     std::vector<PassEntry> pre, camera, overlay;
     std::shared_ptr<Texture2D> lastCapture;
     bool captureStale = true;
-    FrameHooks::Id hook = 0;
+    Subscription render; // held while a backend is set
     std::int64_t frames = 0;
     int nextPass = 1;
 };
@@ -70,7 +70,7 @@ const bool kResetRegistered = [] {
         Screen::SetOrientationOverride(std::nullopt);
         if (S().backend)
             Screen::SetSize(S().backend->Size());
-    });
+    }).Release();
     return true;
 }();
 
@@ -89,11 +89,10 @@ void Graphics::SetBackend(std::unique_ptr<RenderBackend> backend) {
     s.lastCapture.reset();
     if (s.backend) {
         Screen::SetSize(s.backend->Size());
-        if (s.hook == 0)
-            s.hook = FrameHooks::Add(FramePhase::Render, [] { RenderFrame(); });
-    } else if (s.hook != 0) {
-        FrameHooks::Remove(s.hook);
-        s.hook = 0;
+        if (!s.render)
+            s.render = FrameHooks::Add(FramePhase::Render, [] { RenderFrame(); });
+    } else {
+        s.render.Reset();
     }
 }
 
