@@ -74,11 +74,18 @@ const bool kResetRegistered = [] {
     return true;
 }();
 
-int AddTo(std::vector<PassEntry>& list, PassEntry entry) {
+void RemovePass(int id) {
+    auto& s = S();
+    for (auto* list : {&s.pre, &s.camera, &s.overlay})
+        std::erase_if(*list, [id](const PassEntry& e) { return e.id == id; });
+}
+
+// The state is never destroyed, so a pass's subscription may end at any time, program exit included.
+Subscription AddTo(std::vector<PassEntry>& list, PassEntry entry) {
     int id = S().nextPass++;
     entry.id = id;
     list.push_back(std::move(entry));
-    return id;
+    return Subscription([id] { RemovePass(id); });
 }
 
 } // namespace
@@ -131,14 +138,10 @@ std::shared_ptr<Texture2D> Graphics::Capture() {
 
 std::int64_t Graphics::FramesRendered() { return S().frames; }
 
-int Graphics::AddPreRenderPass(std::function<void()> pass) { return AddTo(S().pre, {0, std::move(pass), {}}); }
-int Graphics::AddCameraPass(Pass pass) { return AddTo(S().camera, {0, {}, std::move(pass)}); }
-int Graphics::AddOverlayPass(Pass pass) { return AddTo(S().overlay, {0, {}, std::move(pass)}); }
-
-void Graphics::RemovePass(int id) {
-    auto& s = S();
-    for (auto* list : {&s.pre, &s.camera, &s.overlay})
-        std::erase_if(*list, [id](const PassEntry& e) { return e.id == id; });
+Subscription Graphics::AddPreRenderPass(std::function<void()> pass) {
+    return AddTo(S().pre, {0, std::move(pass), {}});
 }
+Subscription Graphics::AddCameraPass(Pass pass) { return AddTo(S().camera, {0, {}, std::move(pass)}); }
+Subscription Graphics::AddOverlayPass(Pass pass) { return AddTo(S().overlay, {0, {}, std::move(pass)}); }
 
 } // namespace Engine
