@@ -33,7 +33,7 @@ ModuleStart StartInput(ModuleContext&) {
     return ModuleStart::Started([input]() mutable { input.reset(); });
 }
 
-[[maybe_unused]] const bool registered = Modules::Register({"input", 410, StartInput});
+[[maybe_unused]] const bool Registered = Modules::Register({"input", 410, StartInput});
 
 } // namespace
 } // namespace Engine
