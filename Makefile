@@ -5,7 +5,7 @@ ARGS ?=
 # How long `make fuzz` runs each fuzz target (all at once, one process each).
 FUZZ_SECONDS ?= 600
 
-.PHONY: run test build deps asan bench fuzz fuzz-build fuzz-replay clean
+.PHONY: run test build deps asan bench fuzz fuzz-build fuzz-replay format clean
 
 deps:
 	@scripts/install-deps
@@ -40,6 +40,9 @@ fuzz: fuzz-replay
 
 bench: build
 	scripts/run-bench build/$(PRESET)
+
+format: deps
+	scripts/check-format --fix
 
 clean:
 	rm -rf build
