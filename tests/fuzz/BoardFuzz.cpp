@@ -5,6 +5,7 @@
 //
 // Input: the first line is the move string (L, R, U, D; other characters are skipped, at most MaxMoves
 // moves are played), the rest is the board text.
+#include <cctype>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -29,8 +30,8 @@ using Tovrin::Core::Puzzle::Entity::Utility::BoardText;
 constexpr std::size_t MaxMoves = 200;
 
 [[noreturn]] void Fault(const std::string& what, std::string_view board) {
-    std::fprintf(stderr, "board fuzz: %s\n--- board ---\n%.*s\n", what.c_str(), static_cast<int>(board.size()),
-                 board.data());
+    std::fprintf(stderr, "board fuzz: %s\n--- board ---\n%.*s\n", what.c_str(),
+                 static_cast<int>(board.size()), board.data());
     std::abort();
 }
 
@@ -43,17 +44,14 @@ const SO_EntityLogicHandler& Handler() {
 }
 
 std::vector<Direction> Moves(std::string_view line) {
+    // The letters in the order of Direction's values (Left, Right, Up, Down).
+    constexpr std::string_view Letters = "LRUD";
     std::vector<Direction> moves;
     for (char c : line) {
-        if (moves.size() == MaxMoves)
-            break;
-        switch (c) {
-        case 'L': case 'l': moves.push_back(Direction::Left); break;
-        case 'R': case 'r': moves.push_back(Direction::Right); break;
-        case 'U': case 'u': moves.push_back(Direction::Up); break;
-        case 'D': case 'd': moves.push_back(Direction::Down); break;
-        default: break;
-        }
+        const std::size_t index =
+            Letters.find(static_cast<char>(std::toupper(static_cast<unsigned char>(c))));
+        if (index != std::string_view::npos && moves.size() < MaxMoves)
+            moves.push_back(static_cast<Direction>(index));
     }
     return moves;
 }
@@ -66,9 +64,10 @@ std::string Play(const MapData& start, const std::vector<Direction>& moves) {
     std::string trace;
     for (Direction move : moves) {
         const auto result = handler.StartAction(map, move);
-        trace += std::to_string(static_cast<int>(result.type)) + " " +
-                 (result.pushedActor != nullptr ? std::to_string(result.pushedActor->guid) : std::string("-")) +
-                 (map.IsGameClear(handler) ? " clear\n" : "\n");
+        trace +=
+            std::to_string(static_cast<int>(result.type)) + " " +
+            (result.pushedActor != nullptr ? std::to_string(result.pushedActor->guid) : std::string("-")) +
+            (map.IsGameClear(handler) ? " clear\n" : "\n");
         trace += BoardText::Format(map, handler);
     }
     return trace;
@@ -80,7 +79,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view input(reinterpret_cast<const char*>(data), size);
     const std::size_t newline = input.find('\n');
     const std::string_view moveLine = input.substr(0, newline);
-    const std::string_view board = newline == std::string_view::npos ? std::string_view() : input.substr(newline + 1);
+    const std::string_view board =
+        newline == std::string_view::npos ? std::string_view() : input.substr(newline + 1);
     const SO_EntityLogicHandler& handler = Handler();
 
     MapData map;

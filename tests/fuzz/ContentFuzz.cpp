@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 
+#include "FuzzWorld.h"
 #include "platform/data/SceneLoader.h"
 #include "platform/engine/Asset.h"
 #include "platform/engine/ContentError.h"
@@ -21,7 +22,6 @@
 #include "platform/engine/SerialContext.h"
 #include "platform/engine/TypeRegistry.h"
 #include "support/FakeGameServices.h"
-#include "FuzzWorld.h"
 
 namespace {
 

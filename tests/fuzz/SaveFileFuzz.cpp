@@ -16,6 +16,7 @@
 #include <string>
 #include <string_view>
 
+#include "FuzzWorld.h"
 #include "framework/Runtime/Module.SaveLoad/Config/SaveLoadConfig.h"
 #include "framework/Runtime/Module.SaveLoad/SaveLoadSingleton.h"
 #include "framework/Runtime/Utility/Crypto.h"
@@ -31,7 +32,6 @@
 #include "platform/data/Assets.h"
 #include "platform/engine/Json.h"
 #include "support/FakeGameServices.h"
-#include "FuzzWorld.h"
 
 namespace {
 
@@ -55,7 +55,8 @@ using FurnitureState = SaveDataHolder::SaveDataHolder_House::FurnitureState;
 const std::string& SaveObjectsScene() {
     static const std::string text = [] {
         const fs::path file = Engine::Assets::ContentRoot() / "Scenes" / "Init.json";
-        const Engine::Json init = Engine::ParseContentJson(Engine::ReadContentText(file, "Init.json"), "Init.json");
+        const Engine::Json init =
+            Engine::ParseContentJson(Engine::ReadContentText(file, "Init.json"), "Init.json");
         Engine::Json objects = Engine::Json::array();
         for (const Engine::Json& object : init.at("objects"))
             if (object.at("name") == "SaveLoadSingleton" || object.at("name") == "AchievementSingleton")
@@ -78,7 +79,8 @@ void WriteFile(const fs::path& path, std::string_view bytes) {
 // The shipped configuration's key text, which the holders use.
 const std::string& ShippedKey() {
     static const std::string key =
-        Engine::Resources::Load<Brasko::Module::SaveLoad::Config::SaveLoadConfig>("Brasko/SaveLoadConfig")->Secret();
+        Engine::Resources::Load<Brasko::Module::SaveLoad::Config::SaveLoadConfig>("Brasko/SaveLoadConfig")
+            ->Secret();
     return key;
 }
 
@@ -112,7 +114,8 @@ void Exercise(SaveDataHolder::SaveDataHolder_House& house) {
     house.EarnCat(CatFlag::Nabi);
 }
 
-void Exercise(SaveDataHolder::SaveDataHolder_Hint& hint, const Tovrin::Core::Puzzle::Data::SO_LevelData* level) {
+void Exercise(SaveDataHolder::SaveDataHolder_Hint& hint,
+              const Tovrin::Core::Puzzle::Data::SO_LevelData* level) {
     (void)hint.HintEnergy();
     (void)hint.GetHintPrice(level, HintType::Half);
     (void)hint.GetHintPrice(level, HintType::Full);
@@ -126,14 +129,14 @@ void Exercise(SaveDataHolder::SaveDataHolder_Tutorial& tutorial) {
 }
 
 // The record the file on disk holds now, read as a fresh record of the holder's kind would read it.
-template <class Record>
-std::string RecordOnDisk(const SaveDataHolderBase& holder) {
+template <class Record> std::string RecordOnDisk(const SaveDataHolderBase& holder) {
     const std::string bytes = ReadFile(holder.FilePath());
     Record record;
     try {
-        const std::string text = holder.enableEncryption
-                                     ? Crypto::DecryptFromBytes(Storage::Bytes(bytes.begin(), bytes.end()), ShippedKey())
-                                     : bytes;
+        const std::string text =
+            holder.enableEncryption
+                ? Crypto::DecryptFromBytes(Storage::Bytes(bytes.begin(), bytes.end()), ShippedKey())
+                : bytes;
         record.FromJson(text);
     } catch (const std::exception& e) {
         Fault("the file written for " + holder.fileName + " does not read back: " + e.what());
@@ -152,7 +155,8 @@ std::string KeptAside(const SaveDataHolderBase& holder) {
 
 // The holder's session after start-up's read, then the checks on its file.
 template <class Holder, class Record, class Run>
-void RunAndCheck(Engine::Testing::HeadlessWorld& world, Holder& holder, std::string_view original, Run exercise) {
+void RunAndCheck(Engine::Testing::HeadlessWorld& world, Holder& holder, std::string_view original,
+                 Run exercise) {
     exercise(holder);
     if (!world.StepUntil([&] { return !holder.IsDirty() && !holder.IsBlocked(); }, 600))
         Fault("the write of " + holder.fileName + " never ended");
@@ -223,7 +227,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         });
         break;
     default:
-        Fuzz<SaveDataHolder_Tutorial, SaveData::SaveData_Tutorial>(bytes, plainText, [](auto& h) { Exercise(h); });
+        Fuzz<SaveDataHolder_Tutorial, SaveData::SaveData_Tutorial>(bytes, plainText,
+                                                                   [](auto& h) { Exercise(h); });
         break;
     }
     return 0;
