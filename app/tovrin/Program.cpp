@@ -22,7 +22,8 @@ constexpr float HeadlessStep = 1.0f / 60.0f;
 
 // Bounds far beyond any real run (the seconds are over 115 days), and small enough that either limit
 // counted in frames stays well inside a long.
-constexpr Engine::CommandLine::NumberRule FrameLimit{0, 1e9, "frames", Engine::CommandLine::NumberKind::Whole};
+constexpr Engine::CommandLine::NumberRule FrameLimit{0, 1e9, "frames",
+                                                     Engine::CommandLine::NumberKind::Whole};
 constexpr Engine::CommandLine::NumberRule SecondsLimit{0, 1e7, "seconds",
                                                        Engine::CommandLine::NumberKind::Fractional};
 

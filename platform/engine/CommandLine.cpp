@@ -23,7 +23,9 @@ Store& State() {
 }
 
 // A range's bound as a person writes it: "8192", "10000000", "0.5".
-std::string Bound(double value) { return fmt::format("{}", value); }
+std::string Bound(double value) {
+    return fmt::format("{}", value);
+}
 
 } // namespace
 

@@ -72,7 +72,9 @@ void GameObject::RefreshActiveInHierarchy() {
     }
 }
 
-std::uint64_t GameObject::HierarchyVisits() { return hierarchyVisits; }
+std::uint64_t GameObject::HierarchyVisits() {
+    return hierarchyVisits;
+}
 
 Scene* GameObject::GetScene() const { return scene_; }
 

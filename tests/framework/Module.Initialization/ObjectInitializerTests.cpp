@@ -188,10 +188,10 @@ TEST(ObjectInitializer, ItsObjectGoingDuringTheAsyncWaitFailsStartUp) {
     };
     const Case cases[] = {
         {"destroyed", [](ObjectInitializer* init) { Engine::Destroy(init->GetGameObject()); }},
-        {"destroyed at once", [](ObjectInitializer* init) { Engine::DestroyImmediate(init->GetGameObject()); }},
-        {"its scene replaced", [](ObjectInitializer*) {
-             Engine::SceneManager::LoadScene("Other", Engine::LoadSceneMode::Single);
-         }},
+        {"destroyed at once",
+         [](ObjectInitializer* init) { Engine::DestroyImmediate(init->GetGameObject()); }},
+        {"its scene replaced",
+         [](ObjectInitializer*) { Engine::SceneManager::LoadScene("Other", Engine::LoadSceneMode::Single); }},
     };
     for (const auto& c : cases) {
         Rig rig;

@@ -6,12 +6,12 @@
 #include <typeinfo>
 #include <vector>
 
-#include "platform/engine/Reflector.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Destroy.h"
 #include "platform/engine/FindObjects.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Instantiate.h"
+#include "platform/engine/Reflector.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/Transform.h"
 #include "support/HeadlessWorld.h"
@@ -191,6 +191,8 @@ TEST_F(ObjectTreeTest, ActiveInHierarchyStaysRightThroughEveryKindOfChange) {
     off->SetActive(false);
     GameObject* offChild = GameObject::Create("OffChild", off);
     GameObject* copy = nullptr;
+    const char* HiddenScene = R"({"objects": [{"name": "Hidden", "active": false,
+        "children": [{"name": "Inside", "children": [{"name": "Deep"}]}]}]})";
     struct Case {
         const char* change;
         std::function<void()> apply;
@@ -213,14 +215,12 @@ TEST_F(ObjectTreeTest, ActiveInHierarchyStaysRightThroughEveryKindOfChange) {
         {"keep an inactive tree across loads", [&] { DontDestroyOnLoad(offChild); }},
         {"activate the kept tree", [&] { off->SetActive(true); }},
         {"destroy a middle object at once", [&] { DestroyImmediate(offChild); }},
-        {"destroy the root at the frame's end", [&] {
+        {"destroy the root at the frame's end",
+         [&] {
              Destroy(a);
              world.StepFrames(1);
          }},
-        {"load a scene with an inactive parent", [&] {
-             world.LoadSceneJson(R"({"objects": [{"name": "Hidden", "active": false,
-                 "children": [{"name": "Inside", "children": [{"name": "Deep"}]}]}]})", "Loaded");
-         }},
+        {"load a scene with an inactive parent", [&] { world.LoadSceneJson(HiddenScene, "Loaded"); }},
     };
     for (const Case& step : cases) {
         step.apply();

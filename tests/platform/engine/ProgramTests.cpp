@@ -23,8 +23,8 @@ constexpr int TimedOut = 124;
 GameRun RunGame(const std::string& args, int limitSeconds = 120) {
     std::filesystem::path program = std::filesystem::path(TOVRIN_BINARY_DIR) / "app" / "tovrin";
     auto log = std::filesystem::temp_directory_path() / ("tovrin-program-test-" + std::to_string(::getpid()) + ".log");
-    std::string command = "timeout -k 5 " + std::to_string(limitSeconds) + " '" + program.string() + "' " + args +
-                          " 2>'" + log.string() + "' >/dev/null";
+    std::string command = "timeout -k 5 " + std::to_string(limitSeconds) + " '" + program.string() + "' " +
+                          args + " 2>'" + log.string() + "' >/dev/null";
     int status = std::system(command.c_str());
     GameRun run;
     run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
