@@ -89,8 +89,8 @@ bool CommandLine::ReadNumber(std::string_view name, const NumberRule& rule, std:
     if (!Has(name))
         return true;
     auto number = GetNumber(name);
-    bool whole = rule.kind == NumberKind::Fractional || (number && std::floor(*number) == *number);
-    if (number && whole && *number >= rule.min && *number <= rule.max) {
+    bool kindMatches = rule.kind == NumberKind::Fractional || (number && std::floor(*number) == *number);
+    if (number && kindMatches && *number >= rule.min && *number <= rule.max) {
         value = *number;
         return true;
     }
