@@ -2,14 +2,13 @@
 
 #include <chrono>
 #include <cmath>
-#include <fstream>
 #include <thread>
-
-#include <nlohmann/json.hpp>
 
 #include "platform/data/Assets.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/CommandLine.h"
+#include "platform/engine/ContentError.h"
+#include "platform/engine/Json.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/World.h"
 
@@ -50,18 +49,20 @@ bool ReadProgramOptions(ProgramOptions& options) {
 std::string FirstSceneName(const ProgramOptions& options) {
     if (options.scene)
         return *options.scene;
-    auto file = Engine::Assets::ContentRoot() / "Game.json";
-    std::ifstream in(file);
-    if (!in) {
-        Engine::Log::Error("Game.json: cannot read the file (it names the first scene)");
+    Engine::Json json;
+    try {
+        auto file = Engine::Assets::ContentRoot() / "Game.json";
+        json = Engine::ParseContentJson(Engine::ReadContentText(file, "Game.json"), "Game.json");
+    } catch (const Engine::ContentError& e) {
+        Engine::Log::Error(e.what());
         return {};
     }
-    auto json = nlohmann::json::parse(in, nullptr, false);
-    if (json.is_discarded() || !json.is_object() || !json.contains("firstScene") || !json["firstScene"].is_string()) {
-        Engine::Log::Error("Game.json: field \"firstScene\": expected the first scene's name");
+    auto first = json.find("firstScene");
+    if (first == json.end() || !first->is_string()) {
+        Engine::Log::Error(Engine::ContentError::Format("Game.json", "", "firstScene", "expected the first scene's name"));
         return {};
     }
-    return json["firstScene"].get<std::string>();
+    return first->get<std::string>();
 }
 
 void RunFrames(Engine::World& world, const ProgramOptions& options) {

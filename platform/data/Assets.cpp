@@ -104,6 +104,11 @@ private:
 Asset* LoadJsonAsset(const std::filesystem::path& file, const std::string& path, std::string_view text) {
     auto& store = Store();
     std::string label = path + ".json";
+    // Each file that loads another waits on the stack for it; a long enough chain would overflow it.
+    if (store.loading.size() >= Assets::MaxNestedFiles)
+        throw ContentDepthError(label, "", "",
+                                "assets and prefabs nest more than " + std::to_string(Assets::MaxNestedFiles) +
+                                    " files deep");
     LoadingMark mark(path);
     Json json = ParseContentJson(text, label);
     SerialContext ctx;

@@ -38,6 +38,9 @@ public:
     /// Whether a content path stays inside the content folder: relative, no ".." part, no backslash.
     static bool IsContentPath(std::string_view path);
 
+    /// Files loading files (prefabs placing prefabs, assets naming assets) nest at most this deep.
+    static constexpr std::size_t MaxNestedFiles = 256;
+
     /// Loads files of another kind (".png", ".wav") as assets of a module's own type.
     using FileLoader = std::function<std::unique_ptr<Asset>(const std::filesystem::path& file)>;
     static void RegisterFileLoader(std::string extension, FileLoader loader);

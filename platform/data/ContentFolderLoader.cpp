@@ -1,6 +1,5 @@
 #include "platform/data/ContentFolderLoader.h"
 
-#include <fstream>
 #include <utility>
 
 #include "platform/data/Assets.h"
@@ -18,26 +17,35 @@ std::string StemOf(std::string_view name) { return std::filesystem::path(std::st
 // The "scenes" list of content/Game.json; empty (logged) when the file has a broken one.
 std::vector<std::string> ReadBuildList(const std::filesystem::path& root) {
     std::vector<std::string> out;
-    std::ifstream in(root / "Game.json");
-    if (!in)
+    std::error_code ec;
+    if (!std::filesystem::exists(root / "Game.json", ec))
         return out;
-    auto json = nlohmann::json::parse(in, nullptr, false);
-    if (json.is_discarded() || !json.is_object()) {
-        Log::Error("Game.json: JSON syntax error");
+    Json json;
+    try {
+        json = ParseContentJson(ReadContentText(root / "Game.json", "Game.json"), "Game.json");
+    } catch (const ContentError& e) {
+        Log::Error(e.what());
+        return out;
+    }
+    if (!json.is_object()) {
+        Log::Error("Game.json: the file must hold a JSON object");
         return out;
     }
     auto scenes = json.find("scenes");
     if (scenes == json.end())
         return out;
-    bool ok = scenes->is_array();
-    for (auto& s : ok ? *scenes : nlohmann::json::array())
-        if (s.is_string())
-            out.push_back(s.get<std::string>());
-        else
-            ok = false;
-    if (!ok) {
+    if (!scenes->is_array()) {
         Log::Error("Game.json: field \"scenes\": expected a list of scene names");
-        out.clear();
+        return out;
+    }
+    for (std::size_t i = 0; i < scenes->size(); ++i) {
+        const Json& s = (*scenes)[i];
+        std::string field = "scenes[" + std::to_string(i) + "]";
+        if (!s.is_string()) {
+            Log::Error(ContentError::Format("Game.json", "", field, "expected a scene name"));
+            return {};
+        }
+        out.push_back(s.get<std::string>());
     }
     return out;
 }

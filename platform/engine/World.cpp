@@ -162,6 +162,10 @@ Scene* World::LoadSceneNow(std::string_view name, LoadSceneMode mode) {
     } catch (const ContentError& e) {
         Log::Error(e.what());
         return nullptr;
+    } catch (const std::exception& e) {
+        // Content readers turn every problem into a ContentError; anything else still must not end the run.
+        Log::Error("scene \"" + std::string(name) + "\": cannot be loaded: " + e.what());
+        return nullptr;
     }
     if (mode == LoadSceneMode::Single) {
         auto old = std::move(state_->scenes);

@@ -91,4 +91,36 @@ TEST_F(ProgramTest, WithoutHeadlessItRunsInRealTimeForTheGivenSeconds) {
     EXPECT_EQ(run.exitCode, 0) << run.errors;
 }
 
+// Content broken the ways designers' files break: each ends the run with one error line naming the file
+// (status 1), never with an abort. The person's own --scene may still name a file anywhere.
+TEST_F(ProgramTest, BadContentEndsTheRunWithItsErrorLineAndNeverAborts) {
+    auto base = std::filesystem::path(dataDir.string() + "-content");
+    auto content = base / "a" / "content";
+    std::filesystem::create_directories(content / "Scenes");
+    const char* scene = R"({"objects": [{"name": "Only"}]})";
+    std::ofstream(base / "a" / "x.json") << scene; // where "../../x" from content/Scenes leads
+    std::ofstream(content / "Scenes" / "Start.json") << scene;
+    std::ofstream(content / "Scenes" / "Huge.json") << R"({"objects": [{"name": "A", "layer": 1e400}]})";
+    struct Case {
+        std::string game; // content/Game.json
+        std::string args;
+        int exitCode;
+        std::string message;
+    };
+    const Case cases[] = {
+        {R"({"firstScene": "Huge"})", "", 1, "[error] Scenes/Huge.json: JSON number out of range at line 1, column 37: 1e400"},
+        {R"({"firstScene": "Start", "speed": 1e400})", "", 1, "[error] Game.json: JSON number out of range at line 1, column"},
+        {R"({"firstScene": "Start"})", "--scene '" + (base / "a" / "x.json").string() + "'", 0, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.game + " " + c.args);
+        std::ofstream(content / "Game.json") << c.game;
+        GameRun run = RunGame("--content '" + content.string() + "' --data-dir '" + dataDir.string() +
+                              "' --headless --frames 1 " + c.args);
+        EXPECT_EQ(run.exitCode, c.exitCode) << run.errors;
+        EXPECT_NE(run.errors.find(c.message), std::string::npos) << run.errors;
+    }
+    std::filesystem::remove_all(base);
+}
+
 } // namespace

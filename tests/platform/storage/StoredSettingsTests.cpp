@@ -82,12 +82,14 @@ TEST(StoredSettings, MissingKeysAndOtherTypesReadAsTheDefault) {
 TEST(StoredSettings, ABrokenFileIsKeptAsideWithAWarning) {
     TempFolder dir;
     auto file = dir / "settings.json";
-    for (const char* broken : {"{\"Language\": 23", "[1, 2]"}) {
+    // A value nested 100,000 deep would overflow the stack when the settings are next saved.
+    std::string deep = "{\"Language\": 23, \"Deep\": " + std::string(100000, '[') + std::string(100000, ']') + "}";
+    for (const std::string& broken : {std::string("{\"Language\": 23"), std::string("[1, 2]"), deep}) {
         std::ofstream(file) << broken;
         LogCapture log;
         StoredSettings s(file);
         EXPECT_FALSE(s.HasKey("Language"));
-        ASSERT_EQ(log.warnings.size(), 1u) << broken;
+        ASSERT_EQ(log.warnings.size(), 1u) << broken.substr(0, 40);
         EXPECT_NE(log.warnings[0].find(file.string()), std::string::npos) << log.warnings[0];
         EXPECT_NE(log.warnings[0].find(".unreadable-"), std::string::npos) << log.warnings[0];
         EXPECT_FALSE(std::filesystem::exists(file));
@@ -95,7 +97,7 @@ TEST(StoredSettings, ABrokenFileIsKeptAsideWithAWarning) {
     int kept = 0;
     for (const auto& e : std::filesystem::directory_iterator(dir.Path()))
         kept += e.path().filename().string().rfind("settings.json.unreadable-", 0) == 0;
-    EXPECT_EQ(kept, 2);
+    EXPECT_EQ(kept, 3);
 }
 
 TEST(StoredSettings, AFailedSaveIsReportedAndLogged) {
