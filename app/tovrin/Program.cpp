@@ -8,6 +8,7 @@
 #include "platform/engine/Application.h"
 #include "platform/engine/CommandLine.h"
 #include "platform/engine/ContentError.h"
+#include "platform/engine/ContentLoader.h"
 #include "platform/engine/Json.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/World.h"
@@ -46,9 +47,10 @@ bool ReadProgramOptions(ProgramOptions& options) {
     return true;
 }
 
-std::string FirstSceneName(const ProgramOptions& options) {
-    if (options.scene)
-        return *options.scene;
+namespace {
+
+// content/Game.json's "firstScene"; empty (logged) when the file names none inside the content folder.
+std::string FirstSceneFromContent() {
     Engine::Json json;
     try {
         auto file = Engine::Assets::ContentRoot() / "Game.json";
@@ -58,11 +60,24 @@ std::string FirstSceneName(const ProgramOptions& options) {
         return {};
     }
     auto first = json.find("firstScene");
-    if (first == json.end() || !first->is_string()) {
-        Engine::Log::Error(Engine::ContentError::Format("Game.json", "", "firstScene", "expected the first scene's name"));
+    std::string problem = first == json.end() || !first->is_string()        ? "expected the first scene's name"
+                          : !Engine::IsContentPath(first->get<std::string>()) ? "scene names stay inside the content folder"
+                                                                               : "";
+    if (!problem.empty()) {
+        Engine::Log::Error(Engine::ContentError::Format("Game.json", "", "firstScene", problem));
         return {};
     }
     return first->get<std::string>();
+}
+
+} // namespace
+
+Engine::Scene* LoadFirstScene(Engine::World& world, const ProgramOptions& options) {
+    // The person's own --scene may name a scene file anywhere; content's names stay inside its folder.
+    if (options.scene)
+        return world.LoadSceneNow(*options.scene, Engine::LoadSceneMode::Single, Engine::SceneNameSource::CommandLine);
+    std::string first = FirstSceneFromContent();
+    return first.empty() ? nullptr : world.LoadSceneNow(first, Engine::LoadSceneMode::Single);
 }
 
 void RunFrames(Engine::World& world, const ProgramOptions& options) {

@@ -1,5 +1,6 @@
 #include "platform/data/Assets.h"
 
+#include <algorithm>
 #include <fstream>
 #include <map>
 #include <set>
@@ -158,6 +159,8 @@ Asset* Assets::Load(std::string_view rawPath) {
     std::filesystem::path file = FindFile(path);
     if (file.empty())
         throw ContentError(path + ".json", "", "", "asset file not found");
+    if (!IsInsideContent(file))
+        throw ContentError(path + file.extension().string(), "", "", "the file lies outside the content folder");
     if (file.extension() == ".json")
         return LoadJsonAsset(file, path, ReadContentText(file, path + ".json"));
     auto loader = store.loaders.find(file.extension().string());
@@ -188,6 +191,20 @@ Asset* Assets::TryLoad(std::string_view rawPath) {
         Log::Error(e.what());
         return nullptr;
     }
+}
+
+bool Assets::IsInsideContent(const std::filesystem::path& file) {
+    std::error_code ec;
+    std::filesystem::path root = std::filesystem::weakly_canonical(Store().root, ec);
+    if (ec)
+        return false;
+    std::filesystem::path real = std::filesystem::weakly_canonical(file, ec);
+    if (ec)
+        return false;
+    if (root.filename().empty())
+        root = root.parent_path();
+    auto [inRoot, inFile] = std::mismatch(root.begin(), root.end(), real.begin(), real.end());
+    return inRoot == root.end();
 }
 
 const std::filesystem::path& Assets::ContentRoot() { return Store().root; }

@@ -37,6 +37,9 @@ public:
 
     /// Whether a content path stays inside the content folder: relative, no ".." part, no backslash.
     static bool IsContentPath(std::string_view path);
+    /// Whether a file's real path (links followed) lies inside the real content folder. Files that content
+    /// names are read only when it does, so that a link inside content/ cannot lead out of it.
+    static bool IsInsideContent(const std::filesystem::path& file);
 
     /// Files loading files (prefabs placing prefabs, assets naming assets) nest at most this deep.
     static constexpr std::size_t MaxNestedFiles = 256;

@@ -41,8 +41,11 @@ std::vector<std::string> ReadBuildList(const std::filesystem::path& root) {
     for (std::size_t i = 0; i < scenes->size(); ++i) {
         const Json& s = (*scenes)[i];
         std::string field = "scenes[" + std::to_string(i) + "]";
-        if (!s.is_string()) {
-            Log::Error(ContentError::Format("Game.json", "", field, "expected a scene name"));
+        std::string problem = !s.is_string()                      ? "expected a scene name"
+                              : !IsContentPath(s.get<std::string>()) ? "scene names stay inside the content folder"
+                                                                      : "";
+        if (!problem.empty()) {
+            Log::Error(ContentError::Format("Game.json", "", field, problem));
             return {};
         }
         out.push_back(s.get<std::string>());
@@ -61,21 +64,30 @@ ContentFolderLoader& Instance() {
 
 Asset* ContentFolderLoader::LoadAsset(std::string_view path) { return Assets::Load(path); }
 
-std::unique_ptr<Scene> ContentFolderLoader::LoadScene(std::string_view name) {
+std::unique_ptr<Scene> ContentFolderLoader::LoadScene(std::string_view name, SceneNameSource source) {
     const auto& root = Assets::ContentRoot();
     std::string n(name);
+    bool fromContent = source == SceneNameSource::Content;
+    // Content names scenes as it names assets: inside the content folder, never through a link out of it.
+    if (fromContent && !IsContentPath(n))
+        throw ContentError(n, "", "", "scene names stay inside the content folder");
     std::vector<std::pair<std::filesystem::path, std::string>> candidates;
     if (n.ends_with(".json")) {
-        candidates.emplace_back(n, n);
+        if (!fromContent)
+            candidates.emplace_back(n, n);
         candidates.emplace_back(root / n, n.substr(0, n.size() - 5));
     } else {
         candidates.emplace_back(root / "Scenes" / (n + ".json"), "Scenes/" + n);
         candidates.emplace_back(root / (n + ".json"), n);
     }
     std::error_code ec;
-    for (auto& [file, path] : candidates)
-        if (std::filesystem::is_regular_file(file, ec))
-            return SceneLoader::LoadFile(file, StemOf(n), path);
+    for (auto& [file, path] : candidates) {
+        if (!std::filesystem::is_regular_file(file, ec))
+            continue;
+        if (fromContent && !Assets::IsInsideContent(file))
+            throw ContentError(path + ".json", "", "", "the file lies outside the content folder");
+        return SceneLoader::LoadFile(file, StemOf(n), path);
+    }
     std::string label = n.ends_with(".json") ? n : "Scenes/" + n + ".json";
     throw ContentError(label, "", "", "scene file not found");
 }

@@ -262,6 +262,8 @@ TEST(AudioClipAsset, BrokenClipsNameTheFileAndTheField) {
         {"Missing", R"({"$type": "AudioClip", "wav": "nothing.wav"})", "Sounds/Missing.json: field \"wav\": \"nothing.wav\": cannot open"},
         {"Escape", R"({"$type": "AudioClip", "wav": "../../etc/passwd"})", "must be a path inside the content folder"},
         {"Absolute", R"({"$type": "AudioClip", "wav": "/etc/passwd"})", "must be a path inside the content folder"},
+        {"LinkedOut", R"({"$type": "AudioClip", "wav": "Linked.wav"})",
+         "Sounds/LinkedOut.json: field \"wav\": \"Linked.wav\" lies outside the content folder"},
         {"FarStart", R"({"$type": "AudioClip", "synth": {"layers": [{"start": 1e30}]}})",
          "Sounds/FarStart.json: field \"synth.layers[0].start\": "},
         {"HugeDuration", R"({"$type": "AudioClip", "synth": {"layers": [{"duration": 1e300}]}})",
@@ -270,6 +272,10 @@ TEST(AudioClipAsset, BrokenClipsNameTheFileAndTheField) {
     for (auto& c : cases)
         WriteText(root / "Sounds" / (std::string(c.name) + ".json"), c.json);
     WriteText(root / "Sounds/Garbage.wav", "RIFF....WAVEjunk");
+    auto outside = TempFolder("outside");
+    std::string error;
+    ASSERT_TRUE(WavFile::Write(outside / "Secret.wav", {1, 8000, std::vector<float>(80, 0.1f)}, error));
+    std::filesystem::create_symlink(outside / "Secret.wav", root / "Sounds/Linked.wav");
 
     Engine::Testing::HeadlessWorld::Options options;
     options.contentRoot = root;
@@ -278,7 +284,8 @@ TEST(AudioClipAsset, BrokenClipsNameTheFileAndTheField) {
         std::string error = ErrorOf([&] { Engine::Assets::Load<AudioClip>(std::string("Sounds/") + c.name); });
         EXPECT_NE(error.find(c.expected), std::string::npos) << c.name << ": " << error;
     }
-    std::string error = ErrorOf([] { Engine::Assets::Load<AudioClip>("Sounds/Garbage"); });
+    error = ErrorOf([] { Engine::Assets::Load<AudioClip>("Sounds/Garbage"); });
     EXPECT_NE(error.find("Garbage.wav"), std::string::npos) << error;
     std::filesystem::remove_all(root);
+    std::filesystem::remove_all(outside);
 }

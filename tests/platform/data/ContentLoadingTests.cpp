@@ -97,12 +97,20 @@ protected:
             write("Prefabs/Loop.json", R"({"$type": "Prefab", "name": "Loop", "children": [{"prefab": "Prefabs/Loop"}]})");
             write("Levels/HugeNumber.json", R"({"$type": "LevelInfo", "stepLimit": -1e400})");
             write("Prefabs/HugeNumber.json", R"({"$type": "Prefab", "name": "Big", "layer": 1e400})");
+            // A link to a file outside the content folder, and one to a file inside it.
+            std::filesystem::create_directories(f.string() + "-outside");
+            std::ofstream(f.string() + "-outside/Secret.json") << R"({"$type": "LevelInfo", "displayName": "secret"})";
+            std::filesystem::create_symlink(f.string() + "-outside/Secret.json", f / "Levels/Linked.json");
+            std::filesystem::create_symlink(f / "Levels/Level_01.json", f / "Levels/Alias.json");
             write("Prefabs/Pawn.json", R"({"$type": "Prefab", "name": "Pawn", "components": [{"$type": "Mover", "speed": 4}]})");
             return f;
         }();
         return folder;
     }
-    static void TearDownTestSuite() { std::filesystem::remove_all(Folder()); }
+    static void TearDownTestSuite() {
+        std::filesystem::remove_all(Folder());
+        std::filesystem::remove_all(Folder().string() + "-outside");
+    }
 public:
     static void WriteFile(const std::string& rel, const std::string& text) {
         std::filesystem::create_directories((Folder() / rel).parent_path());
@@ -170,6 +178,7 @@ TEST_F(ContentTest, BrokenAssetFilesGiveOneErrorLineEach) {
         {"../outside/Secret", "../outside/Secret: asset paths stay inside the content folder"},
         {"/etc/passwd", "/etc/passwd: asset paths stay inside the content folder"},
         {"Levels/../../Secret", "Levels/../../Secret: asset paths stay inside the content folder"},
+        {"Levels/Linked", "Levels/Linked.json: the file lies outside the content folder"},
         {"Prefabs/Loop", "Prefabs/Loop.json: object \"Loop/GameObject\": field \"prefab\": cannot load prefab "
                          "\"Prefabs/Loop\": Prefabs/Loop.json: the file contains itself"},
     };
@@ -184,6 +193,7 @@ TEST_F(ContentTest, BrokenAssetFilesGiveOneErrorLineEach) {
     world.ClearLog();
     EXPECT_EQ(Assets::TryLoad("Levels/Broken"), nullptr);
     EXPECT_EQ(world.Errors().size(), 1u);
+    EXPECT_EQ(Assets::Load<LevelInfo>("Levels/Alias")->stepLimit, 12) << "a link to a file inside is followed";
 }
 
 TEST_F(ContentTest, SceneFieldsResolveObjectComponentAndAssetReferences) {

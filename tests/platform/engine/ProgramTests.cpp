@@ -101,6 +101,7 @@ TEST_F(ProgramTest, BadContentEndsTheRunWithItsErrorLineAndNeverAborts) {
     std::ofstream(base / "a" / "x.json") << scene; // where "../../x" from content/Scenes leads
     std::ofstream(content / "Scenes" / "Start.json") << scene;
     std::ofstream(content / "Scenes" / "Huge.json") << R"({"objects": [{"name": "A", "layer": 1e400}]})";
+    std::filesystem::create_symlink(base / "a" / "x.json", content / "Scenes" / "Linked.json");
     struct Case {
         std::string game; // content/Game.json
         std::string args;
@@ -108,9 +109,13 @@ TEST_F(ProgramTest, BadContentEndsTheRunWithItsErrorLineAndNeverAborts) {
         std::string message;
     };
     const Case cases[] = {
+        {R"({"firstScene": "../../x"})", "", 1,
+         R"([error] Game.json: field "firstScene": scene names stay inside the content folder)"},
+        {R"({"firstScene": "Linked"})", "", 1, "[error] Scenes/Linked.json: the file lies outside the content folder"},
         {R"({"firstScene": "Huge"})", "", 1, "[error] Scenes/Huge.json: JSON number out of range at line 1, column 37: 1e400"},
         {R"({"firstScene": "Start", "speed": 1e400})", "", 1, "[error] Game.json: JSON number out of range at line 1, column"},
         {R"({"firstScene": "Start"})", "--scene '" + (base / "a" / "x.json").string() + "'", 0, ""},
+        {R"({"firstScene": "Start"})", "--scene Linked", 0, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.game + " " + c.args);

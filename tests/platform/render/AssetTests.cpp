@@ -85,6 +85,31 @@ TEST_F(RenderAssetTest, BrokenSpriteAssetsNameTheFileAndTheField) {
     }
 }
 
+TEST_F(RenderAssetTest, SpriteTexturesStayInsideTheContentFolder) {
+    auto outside = root.string() + "-outside";
+    std::filesystem::create_directories(outside);
+    std::filesystem::copy_file(root / "Sprites" / "Block.png", outside + "/Block.png");
+    std::filesystem::create_symlink(outside + "/Block.png", root / "Sprites" / "Linked.png");
+    const std::string textures[] = {"../" + std::filesystem::path(outside).filename().string() + "/Block.png",
+                                    outside + "/Block.png", "Sprites/Linked.png"};
+    Testing::HeadlessWorld world = World();
+    int n = 0;
+    for (const std::string& texture : textures) {
+        SCOPED_TRACE(texture);
+        std::string name = "Outside" + std::to_string(n++);
+        Write("Sprites/" + name + ".json", R"({"$type": "Sprite", "texture": ")" + texture + R"("})");
+        try {
+            Assets::Load<Sprite>("Sprites/" + name);
+            ADD_FAILURE() << "loaded a texture from outside the content folder";
+        } catch (const ContentError& e) {
+            EXPECT_EQ(std::string(e.what()).rfind("Sprites/" + name + ".json: field \"texture\": \"" + texture + "\"", 0), 0u)
+                << e.what();
+            EXPECT_NE(std::string(e.what()).find("content folder"), std::string::npos) << e.what();
+        }
+    }
+    std::filesystem::remove_all(outside);
+}
+
 TEST(MaterialTest, CopyIsIndependentOfItsSource) {
     Material source;
     source.SetName("Wood");
