@@ -3,7 +3,7 @@ PRESET ?= release
 JOBS ?= $(shell nproc)
 ARGS ?=
 
-.PHONY: run test build deps asan bench clean
+.PHONY: run test build deps asan bench format clean
 
 deps:
 	@scripts/install-deps
@@ -26,6 +26,9 @@ asan:
 
 bench: build
 	scripts/run-bench build/$(PRESET)
+
+format: deps
+	scripts/check-format --fix
 
 clean:
 	rm -rf build
