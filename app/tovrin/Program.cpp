@@ -65,9 +65,10 @@ std::string FirstSceneFromContent() {
         return {};
     }
     auto first = json.find("firstScene");
-    std::string problem = first == json.end() || !first->is_string()        ? "expected the first scene's name"
-                          : !Engine::IsContentPath(first->get<std::string>()) ? "scene names stay inside the content folder"
-                                                                               : "";
+    std::string problem = first == json.end() || !first->is_string() ? "expected the first scene's name"
+                          : !Engine::IsContentPath(first->get<std::string>())
+                              ? "scene names stay inside the content folder"
+                              : "";
     if (!problem.empty()) {
         Engine::Log::Error(Engine::ContentError::Format("Game.json", "", "firstScene", problem));
         return {};
@@ -80,7 +81,8 @@ std::string FirstSceneFromContent() {
 Engine::Scene* LoadFirstScene(Engine::World& world, const ProgramOptions& options) {
     // The person's own --scene may name a scene file anywhere; content's names stay inside its folder.
     if (options.scene)
-        return world.LoadSceneNow(*options.scene, Engine::LoadSceneMode::Single, Engine::SceneNameSource::CommandLine);
+        return world.LoadSceneNow(*options.scene, Engine::LoadSceneMode::Single,
+                                  Engine::SceneNameSource::CommandLine);
     std::string first = FirstSceneFromContent();
     return first.empty() ? nullptr : world.LoadSceneNow(first, Engine::LoadSceneMode::Single);
 }

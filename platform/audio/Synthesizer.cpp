@@ -143,7 +143,9 @@ constexpr std::size_t MaxNotes = 4096;
 constexpr float MaxNoteOffset = 96.0f; // semitones: eight octaves up
 constexpr float MaxLevel = 16.0f;      // volume and gain
 
-bool Within(float v, float low, float high) { return v >= low && v <= high; }
+bool Within(float v, float low, float high) {
+    return v >= low && v <= high;
+}
 
 std::optional<Synthesizer::Problem> ValidateLayer(const SynthLayer& l, const std::string& at) {
     using Problem = Synthesizer::Problem;
@@ -155,7 +157,8 @@ std::optional<Synthesizer::Problem> ValidateLayer(const SynthLayer& l, const std
         return Problem{at + "frequencyEnd", "must be 0 (no sweep) or at most 20000 Hz"};
     if (!Within(l.volume, 0.0f, MaxLevel))
         return Problem{at + "volume", "must be between 0 and 16"};
-    const std::pair<const char*, float> times[] = {{"attack", l.attack}, {"decay", l.decay}, {"release", l.release}};
+    const std::pair<const char*, float> times[] = {
+        {"attack", l.attack}, {"decay", l.decay}, {"release", l.release}};
     for (auto [name, value] : times)
         if (!Within(value, 0.0f, MaxSeconds))
             return Problem{at + name, "envelope times must be between 0 and 600 seconds"};

@@ -4,8 +4,8 @@
 #include <fstream>
 #include <map>
 #include <set>
-#include <vector>
 #include <sstream>
+#include <vector>
 
 #include "platform/engine/ContentError.h"
 #include "platform/engine/Json.h"
@@ -108,8 +108,8 @@ Asset* LoadJsonAsset(const std::filesystem::path& file, const std::string& path,
     // Each file that loads another waits on the stack for it; a long enough chain would overflow it.
     if (store.loading.size() >= Assets::MaxNestedFiles)
         throw ContentDepthError(label, "", "",
-                                "assets and prefabs nest more than " + std::to_string(Assets::MaxNestedFiles) +
-                                    " files deep");
+                                "assets and prefabs nest more than " +
+                                    std::to_string(Assets::MaxNestedFiles) + " files deep");
     LoadingMark mark(path);
     Json json = ParseContentJson(text, label);
     SerialContext ctx;
@@ -160,7 +160,8 @@ Asset* Assets::Load(std::string_view rawPath) {
     if (file.empty())
         throw ContentError(path + ".json", "", "", "asset file not found");
     if (!IsInsideContent(file))
-        throw ContentError(path + file.extension().string(), "", "", "the file lies outside the content folder");
+        throw ContentError(path + file.extension().string(), "", "",
+                           "the file lies outside the content folder");
     if (file.extension() == ".json")
         return LoadJsonAsset(file, path, ReadContentText(file, path + ".json"));
     auto loader = store.loaders.find(file.extension().string());

@@ -41,9 +41,10 @@ std::vector<std::string> ReadBuildList(const std::filesystem::path& root) {
     for (std::size_t i = 0; i < scenes->size(); ++i) {
         const Json& s = (*scenes)[i];
         std::string field = "scenes[" + std::to_string(i) + "]";
-        std::string problem = !s.is_string()                      ? "expected a scene name"
-                              : !IsContentPath(s.get<std::string>()) ? "scene names stay inside the content folder"
-                                                                      : "";
+        std::string problem = !s.is_string() ? "expected a scene name"
+                              : !IsContentPath(s.get<std::string>())
+                                  ? "scene names stay inside the content folder"
+                                  : "";
         if (!problem.empty()) {
             Log::Error(ContentError::Format("Game.json", "", field, problem));
             return {};

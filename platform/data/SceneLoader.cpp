@@ -132,7 +132,8 @@ private:
     }
 
     std::unique_ptr<GameObject> BuildPrefabInstance(const Json& j, const std::string& path,
-                                                    std::initializer_list<std::string_view> extra, int depth) {
+                                                    std::initializer_list<std::string_view> extra,
+                                                    int depth) {
         CheckKeys(j, {"prefab", "name", "active", "tag", "layer", "transform", "components", "children", "overrides"},
                   extra, [&](const std::string& key) { Fail(path, key, "unknown field"); });
         if (!j["prefab"].is_string())
@@ -150,8 +151,8 @@ private:
             Fail(path, "prefab", "\"" + prefabPath + "\" is not a prefab");
         if (int height = TreeHeight(*prefab->Root()); depth + height - 1 > SceneLoader::MaxObjectDepth)
             throw ContentDepthError(ctx_.file, path, "prefab",
-                                    TooDeep() + " (the prefab \"" + prefabPath + "\" is " + std::to_string(height) +
-                                        " levels deep)");
+                                    TooDeep() + " (the prefab \"" + prefabPath + "\" is " +
+                                        std::to_string(height) + " levels deep)");
         std::unordered_map<const Object*, Object*> map;
         auto go = CopyTree(*prefab->Root(), map);
         go->SetName(Member<std::string>(j, "name", go->Name(), path));

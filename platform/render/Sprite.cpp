@@ -85,7 +85,8 @@ void Sprite::OnLoaded() {
     // The PNG is named from the content folder and stays inside it, as asset paths do.
     std::filesystem::path png = Assets::ContentRoot() / texture;
     if (!Assets::IsContentPath(texture))
-        throw ContentError(file, "", "texture", "\"" + texture + "\" must be a path inside the content folder");
+        throw ContentError(file, "", "texture",
+                           "\"" + texture + "\" must be a path inside the content folder");
     if (!Assets::IsInsideContent(png))
         throw ContentError(file, "", "texture", "\"" + texture + "\" lies outside the content folder");
     std::string error;

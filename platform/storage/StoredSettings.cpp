@@ -32,9 +32,9 @@ void StoredSettings::Load() {
     if (read.ok) {
         try {
             // Bounded like content: a value nested deep enough would overflow the stack when it is saved.
-            auto parsed = Engine::ParseContentJson(std::string_view(reinterpret_cast<const char*>(read.bytes.data()),
-                                                                    read.bytes.size()),
-                                                   file_.filename().string());
+            auto parsed = Engine::ParseContentJson(
+                std::string_view(reinterpret_cast<const char*>(read.bytes.data()), read.bytes.size()),
+                file_.filename().string());
             if (parsed.is_object()) {
                 values_ = std::move(parsed);
                 return;

@@ -201,7 +201,8 @@ TEST(Synthesizer, ValuesOutsideTheirRangeAreRefusedNamingTheField) {
         {"sampleRate", [](D& d) { d.sampleRate = 1000000; }},
         {"layers", [](D& d) { d.layers.resize(65, d.layers[0]); }},
         // Each layer is short enough, but rendering them all would take minutes.
-        {"layers", [](D& d) {
+        {"layers",
+         [](D& d) {
              d.layers[0].duration = 600.0f;
              d.layers.resize(7, d.layers[0]);
          }},
@@ -254,14 +255,19 @@ TEST(AudioClipAsset, BrokenClipsNameTheFileAndTheField) {
     std::vector<Case> cases{
         {"BadWave", R"({"$type": "AudioClip", "synth": {"layers": [{"wave": "organ"}]}})",
          "Sounds/BadWave.json: field \"synth.layers[0].wave\": unknown wave \"organ\""},
-        {"NoLayers", R"({"$type": "AudioClip", "synth": {"layers": []}})", "Sounds/NoLayers.json: field \"synth.layers\":"},
+        {"NoLayers", R"({"$type": "AudioClip", "synth": {"layers": []}})",
+         "Sounds/NoLayers.json: field \"synth.layers\":"},
         {"BadFrequency", R"({"$type": "AudioClip", "synth": {"layers": [{"frequency": 0}]}})",
          "synth.layers[0].frequency"},
-        {"Both", R"({"$type": "AudioClip", "wav": "x.wav", "synth": {"layers": [{}]}})", "Sounds/Both.json: field \"wav\":"},
+        {"Both", R"({"$type": "AudioClip", "wav": "x.wav", "synth": {"layers": [{}]}})",
+         "Sounds/Both.json: field \"wav\":"},
         {"Neither", R"({"$type": "AudioClip"})", "Sounds/Neither.json: field \"wav\": a clip needs"},
-        {"Missing", R"({"$type": "AudioClip", "wav": "nothing.wav"})", "Sounds/Missing.json: field \"wav\": \"nothing.wav\": cannot open"},
-        {"Escape", R"({"$type": "AudioClip", "wav": "../../etc/passwd"})", "must be a path inside the content folder"},
-        {"Absolute", R"({"$type": "AudioClip", "wav": "/etc/passwd"})", "must be a path inside the content folder"},
+        {"Missing", R"({"$type": "AudioClip", "wav": "nothing.wav"})",
+         "Sounds/Missing.json: field \"wav\": \"nothing.wav\": cannot open"},
+        {"Escape", R"({"$type": "AudioClip", "wav": "../../etc/passwd"})",
+         "must be a path inside the content folder"},
+        {"Absolute", R"({"$type": "AudioClip", "wav": "/etc/passwd"})",
+         "must be a path inside the content folder"},
         {"LinkedOut", R"({"$type": "AudioClip", "wav": "Linked.wav"})",
          "Sounds/LinkedOut.json: field \"wav\": \"Linked.wav\" lies outside the content folder"},
         {"FarStart", R"({"$type": "AudioClip", "synth": {"layers": [{"start": 1e30}]}})",

@@ -164,9 +164,12 @@ TEST_F(ProgramTest, BadContentEndsTheRunWithItsErrorLineAndNeverAborts) {
     const Case cases[] = {
         {R"({"firstScene": "../../x"})", "", 1,
          R"([error] Game.json: field "firstScene": scene names stay inside the content folder)"},
-        {R"({"firstScene": "Linked"})", "", 1, "[error] Scenes/Linked.json: the file lies outside the content folder"},
-        {R"({"firstScene": "Huge"})", "", 1, "[error] Scenes/Huge.json: JSON number out of range at line 1, column 37: 1e400"},
-        {R"({"firstScene": "Start", "speed": 1e400})", "", 1, "[error] Game.json: JSON number out of range at line 1, column"},
+        {R"({"firstScene": "Linked"})", "", 1,
+         "[error] Scenes/Linked.json: the file lies outside the content folder"},
+        {R"({"firstScene": "Huge"})", "", 1,
+         "[error] Scenes/Huge.json: JSON number out of range at line 1, column 37: 1e400"},
+        {R"({"firstScene": "Start", "speed": 1e400})", "", 1,
+         "[error] Game.json: JSON number out of range at line 1, column"},
         {R"({"firstScene": "Start"})", "--scene '" + (base / "a" / "x.json").string() + "'", 0, ""},
         {R"({"firstScene": "Start"})", "--scene Linked", 0, ""},
     };

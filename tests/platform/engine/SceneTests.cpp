@@ -187,7 +187,8 @@ TEST(WorldTest, SceneNamesFromContentStayInsideTheContentFolderEvenThroughLinks)
     std::ofstream(folder / "Scenes" / "Inside.json") << scene;
     std::filesystem::create_symlink(base / "Outside.json", folder / "Scenes" / "Linked.json");
     std::filesystem::create_symlink(folder / "Scenes" / "Inside.json", folder / "Scenes" / "Alias.json");
-    std::ofstream(folder / "Game.json") << R"({"firstScene": "Inside", "scenes": ["Inside", "../../Outside"]})";
+    std::ofstream(folder / "Game.json")
+        << R"({"firstScene": "Inside", "scenes": ["Inside", "../../Outside"]})";
     const std::string absolute = (base / "Outside.json").string();
     {
         Testing::HeadlessWorld world(Testing::HeadlessWorld::Options{.contentRoot = folder});
@@ -210,15 +211,19 @@ TEST(WorldTest, SceneNamesFromContentStayInsideTheContentFolderEvenThroughLinks)
         world.ClearLog();
         SceneManager::LoadScene("Linked", LoadSceneMode::Additive);
         world.StepFrames(1);
-        EXPECT_EQ(world.Errors(), std::vector<std::string>{"Scenes/Linked.json: the file lies outside the content folder"});
+        EXPECT_EQ(world.Errors(),
+                  std::vector<std::string>{"Scenes/Linked.json: the file lies outside the content folder"});
         world.ClearLog();
         EXPECT_TRUE(SceneManager::BuildList().empty());
-        EXPECT_EQ(world.Errors(), std::vector<std::string>{
-                                      R"(Game.json: field "scenes[1]": scene names stay inside the content folder)"});
+        EXPECT_EQ(world.Errors(),
+                  std::vector<std::string>{
+                      R"(Game.json: field "scenes[1]": scene names stay inside the content folder)"});
 
         EXPECT_NE(world.LoadSceneNow("Alias"), nullptr) << "a link that stays inside is followed";
         for (const std::string& name : {absolute, std::string("Linked")})
-            EXPECT_NE(world.LoadSceneNow(name, LoadSceneMode::Additive, SceneNameSource::CommandLine), nullptr) << name;
+            EXPECT_NE(world.LoadSceneNow(name, LoadSceneMode::Additive, SceneNameSource::CommandLine),
+                      nullptr)
+                << name;
     }
     std::filesystem::remove_all(base);
 }

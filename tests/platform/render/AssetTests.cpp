@@ -102,7 +102,9 @@ TEST_F(RenderAssetTest, SpriteTexturesStayInsideTheContentFolder) {
             Assets::Load<Sprite>("Sprites/" + name);
             ADD_FAILURE() << "loaded a texture from outside the content folder";
         } catch (const ContentError& e) {
-            EXPECT_EQ(std::string(e.what()).rfind("Sprites/" + name + ".json: field \"texture\": \"" + texture + "\"", 0), 0u)
+            EXPECT_EQ(std::string(e.what()).rfind(
+                          "Sprites/" + name + ".json: field \"texture\": \"" + texture + "\"", 0),
+                      0u)
                 << e.what();
             EXPECT_NE(std::string(e.what()).find("content folder"), std::string::npos) << e.what();
         }

@@ -83,7 +83,8 @@ TEST(StoredSettings, ABrokenFileIsKeptAsideWithAWarning) {
     TempFolder dir;
     auto file = dir / "settings.json";
     // A value nested 100,000 deep would overflow the stack when the settings are next saved.
-    std::string deep = "{\"Language\": 23, \"Deep\": " + std::string(100000, '[') + std::string(100000, ']') + "}";
+    std::string deep =
+        "{\"Language\": 23, \"Deep\": " + std::string(100000, '[') + std::string(100000, ']') + "}";
     for (const std::string& broken : {std::string("{\"Language\": 23"), std::string("[1, 2]"), deep}) {
         std::ofstream(file) << broken;
         LogCapture log;
