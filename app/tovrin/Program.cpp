@@ -2,7 +2,6 @@
 
 #include <chrono>
 #include <cmath>
-#include <fstream>
 #include <thread>
 
 #include <nlohmann/json.hpp>
@@ -11,6 +10,7 @@
 #include "platform/engine/Application.h"
 #include "platform/engine/CommandLine.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/RegularFile.h"
 #include "platform/engine/World.h"
 
 namespace Tovrin::App {
@@ -51,12 +51,13 @@ std::string FirstSceneName(const ProgramOptions& options) {
     if (options.scene)
         return *options.scene;
     auto file = Engine::Assets::ContentRoot() / "Game.json";
-    std::ifstream in(file);
-    if (!in) {
-        Engine::Log::Error("Game.json: cannot read the file (it names the first scene)");
+    const Engine::RegularFile::ReadResult read = Engine::RegularFile::Read(file);
+    if (!read.Ok() || !read.exists) {
+        Engine::Log::Error("Game.json: " + (read.Ok() ? std::string("cannot read the file") : read.error) +
+                           " (it names the first scene)");
         return {};
     }
-    auto json = nlohmann::json::parse(in, nullptr, false);
+    auto json = nlohmann::json::parse(read.bytes, nullptr, false);
     if (json.is_discarded() || !json.is_object() || !json.contains("firstScene") || !json["firstScene"].is_string()) {
         Engine::Log::Error("Game.json: field \"firstScene\": expected the first scene's name");
         return {};

@@ -1,6 +1,5 @@
 #include "platform/data/ContentFolderLoader.h"
 
-#include <fstream>
 #include <utility>
 
 #include "platform/data/Assets.h"
@@ -8,6 +7,7 @@
 #include "platform/engine/ContentError.h"
 #include "platform/engine/Json.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/RegularFile.h"
 #include "platform/engine/Scene.h"
 
 namespace Engine {
@@ -18,10 +18,12 @@ std::string StemOf(std::string_view name) { return std::filesystem::path(std::st
 // The "scenes" list of content/Game.json; empty (logged) when the file has a broken one.
 std::vector<std::string> ReadBuildList(const std::filesystem::path& root) {
     std::vector<std::string> out;
-    std::ifstream in(root / "Game.json");
-    if (!in)
+    const RegularFile::ReadResult read = RegularFile::Read(root / "Game.json");
+    if (!read.Ok())
+        Log::Error("Game.json: " + read.error);
+    if (!read.Ok() || !read.exists)
         return out;
-    auto json = nlohmann::json::parse(in, nullptr, false);
+    auto json = nlohmann::json::parse(read.bytes, nullptr, false);
     if (json.is_discarded() || !json.is_object()) {
         Log::Error("Game.json: JSON syntax error");
         return out;

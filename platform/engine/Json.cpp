@@ -1,9 +1,7 @@
 #include "platform/engine/Json.h"
 
-#include <fstream>
-#include <sstream>
-
 #include "platform/engine/ContentError.h"
+#include "platform/engine/RegularFile.h"
 
 namespace Engine {
 
@@ -22,12 +20,12 @@ const char* JsonKindName(const Json& value) {
 }
 
 std::string ReadContentText(const std::filesystem::path& file, const std::string& label) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in)
+    RegularFile::ReadResult read = RegularFile::Read(file);
+    if (!read.Ok())
+        throw ContentError(label, "", "", read.error);
+    if (!read.exists)
         throw ContentError(label, "", "", "cannot read the file");
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
+    return std::move(read.bytes);
 }
 
 Json ParseContentJson(std::string_view text, const std::string& label) {

@@ -1,9 +1,11 @@
 #include "SaveRig.h"
 
 #include "platform/storage/AesEcbCipher.h"
+#include "support/NamedPipe.h"
 
 #include <csignal>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -310,6 +312,30 @@ TEST(SaveSystem, AFolderWhereTheFileShouldBeIsKeptAsideToo) {
     EXPECT_EQ(holder->data.note, "new");
     ASSERT_EQ(rig.KeptAside().size(), 1u);
     EXPECT_TRUE(std::filesystem::is_directory(rig.KeptAside()[0] / "inside"));
+    holder->SetDirty();
+    rig.world.StepFrames(2);
+    EXPECT_EQ(rig.DecryptedText("Level"), R"({"count":0,"note":"new"})");
+}
+
+// A named pipe where a save file belongs would make a read wait for a writer for ever; start-up goes on
+// with a new game instead, and the pipe is moved aside like any file that cannot be used.
+TEST(SaveSystem, ANamedPipeWhereTheFileShouldBeDoesNotHoldUpStartUp) {
+    Rig rig;
+    auto* holder = rig.AddHolder<CounterHolder>("Level");
+    std::filesystem::create_directories(rig.Folder());
+    Engine::Testing::NamedPipe pipe(rig.FileOf("Level"));
+    ASSERT_TRUE(pipe.Made());
+    EXPECT_TRUE(rig.StartUp());
+    EXPECT_FALSE(pipe.ReleasedAReader()) << "start-up waited on the pipe";
+    EXPECT_EQ(holder->data.note, "new");
+    ASSERT_EQ(rig.KeptAside().size(), 1u);
+    struct stat info {};
+    ASSERT_EQ(::stat(rig.KeptAside()[0].c_str(), &info), 0);
+    EXPECT_TRUE(S_ISFIFO(info.st_mode)) << "the pipe itself is what was moved";
+    auto warnings = rig.Warnings();
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_NE(warnings[0].find("named pipe"), std::string::npos) << warnings[0];
+
     holder->SetDirty();
     rig.world.StepFrames(2);
     EXPECT_EQ(rig.DecryptedText("Level"), R"({"count":0,"note":"new"})");

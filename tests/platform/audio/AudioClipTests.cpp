@@ -10,6 +10,7 @@
 #include "platform/audio/WavFile.h"
 #include "platform/data/Assets.h"
 #include "platform/engine/ContentError.h"
+#include "support/NamedPipe.h"
 #include "support/HeadlessWorld.h"
 
 using Engine::AudioClip;
@@ -187,12 +188,15 @@ TEST(AudioClipAsset, BrokenClipsNameTheFileAndTheField) {
         {"Both", R"({"$type": "AudioClip", "wav": "x.wav", "synth": {"layers": [{}]}})", "Sounds/Both.json: field \"wav\":"},
         {"Neither", R"({"$type": "AudioClip"})", "Sounds/Neither.json: field \"wav\": a clip needs"},
         {"Missing", R"({"$type": "AudioClip", "wav": "nothing.wav"})", "Sounds/Missing.json: field \"wav\": \"nothing.wav\": cannot open"},
+        {"Pipe", R"({"$type": "AudioClip", "wav": "pipe.wav"})", "Sounds/Pipe.json: field \"wav\": \"pipe.wav\": is a named pipe"},
         {"Escape", R"({"$type": "AudioClip", "wav": "../../etc/passwd"})", "must be a path inside the content folder"},
         {"Absolute", R"({"$type": "AudioClip", "wav": "/etc/passwd"})", "must be a path inside the content folder"},
     };
     for (auto& c : cases)
         WriteText(root / "Sounds" / (std::string(c.name) + ".json"), c.json);
     WriteText(root / "Sounds/Garbage.wav", "RIFF....WAVEjunk");
+    Engine::Testing::NamedPipe pipe(root / "Sounds/pipe.wav");
+    ASSERT_TRUE(pipe.Made());
 
     Engine::Testing::HeadlessWorld::Options options;
     options.contentRoot = root;
@@ -201,6 +205,7 @@ TEST(AudioClipAsset, BrokenClipsNameTheFileAndTheField) {
         std::string error = ErrorOf([&] { Engine::Assets::Load<AudioClip>(std::string("Sounds/") + c.name); });
         EXPECT_NE(error.find(c.expected), std::string::npos) << c.name << ": " << error;
     }
+    EXPECT_FALSE(pipe.ReleasedAReader()) << "a clip waited on a pipe";
     std::string error = ErrorOf([] { Engine::Assets::Load<AudioClip>("Sounds/Garbage"); });
     EXPECT_NE(error.find("Garbage.wav"), std::string::npos) << error;
     std::filesystem::remove_all(root);
