@@ -2,6 +2,7 @@
 
 #include "platform/engine/Time.h"
 #include "platform/storage/AesEcbCipher.h"
+#include "support/KillRounds.h"
 #include "support/NamedPipe.h"
 
 #include <csignal>
@@ -363,7 +364,7 @@ TEST(SaveSystem, AKilledGameLeavesACompleteSaveFile) {
 
     std::mt19937 rng(2024);
     int maxCount = 0;
-    for (int round = 0; round < 20; ++round) {
+    for (int round = 0, rounds = Engine::Testing::KillRounds(); round < rounds; ++round) {
         pid_t child = ::fork();
         ASSERT_GE(child, 0);
         if (child == 0) {

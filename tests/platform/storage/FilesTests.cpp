@@ -1,6 +1,7 @@
 #include "TempFolder.h"
 
 #include "platform/storage/Files.h"
+#include "support/KillRounds.h"
 #include "support/NamedPipe.h"
 
 #include <csignal>
@@ -113,7 +114,7 @@ TEST(Files, KilledWriterLeavesOldOrNewContent) {
     ASSERT_TRUE(Files::ReplaceAtomically(target, Storage::ToBytes(a)).ok);
 
     std::mt19937 rng(12345);
-    for (int round = 0; round < 20; ++round) {
+    for (int round = 0, rounds = Engine::Testing::KillRounds(); round < rounds; ++round) {
         pid_t child = ::fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
