@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "game/Scripts/Core.Puzzle/LevelEditor/LevelJson.h"
+#include "support/NamedPipe.h"
 
 extern char** environ;
 
@@ -141,6 +142,46 @@ TEST_F(LevelToolTest, MalformedBoardsExitTwoNamingLineAndColumn) {
     EXPECT_NE(run.err.find(file + ":4:7:"), std::string::npos) << run.err;
     EXPECT_EQ(Tool({"show", "--board", (dir_ / "missing.txt").string()}).code, 2);
     EXPECT_EQ(Tool({"frobnicate"}).code, 2);
+}
+
+// Whatever is wrong with a file the tool is given, its one error line starts with the path as it was given
+// and says what is wrong.
+TEST_F(LevelToolTest, ErrorsNameThePathAsGivenAndSayWhatIsWrong) {
+    const std::string folder = (dir_ / "folder").string();
+    std::filesystem::create_directories(folder);
+    Engine::Testing::NamedPipe pipe(dir_ / "pipe.txt");
+    ASSERT_TRUE(pipe.Made());
+    const std::string text = Write("notes.txt", "not a level at all");
+    const std::string overflow = Write("overflow.json", R"({"$type": "SO_LevelData", "stepLimit": 1e400})");
+    const std::string wrongField = Write("field.json", R"({"$type": "SO_LevelData", "stepLimit": "many"})");
+    struct Case {
+        std::vector<std::string> args;
+        int code;
+        std::string line; // the start of the error line
+    };
+    const Case cases[] = {
+        {{"validate", text}, 1, text + ": JSON syntax error: parse error at line 1, column 2"},
+        {{"show", text}, 2, "tovrin-level: " + text + ": JSON syntax error"},
+        {{"validate", overflow}, 1, overflow + ": "},
+        {{"play", overflow, "--moves", "R"}, 2, "tovrin-level: " + overflow + ": "},
+        {{"validate", wrongField}, 1, wrongField + ": field \"stepLimit\": expected an integer, got text"},
+        {{"validate", folder}, 1, folder + ": is a folder, not a file"},
+        {{"show", "--board", folder}, 2, "tovrin-level: " + folder + ": is a folder, not a file"},
+        {{"show", "--board", pipe.Path().string()}, 2,
+         "tovrin-level: " + pipe.Path().string() + ": is a named pipe, not a file"},
+        {{"create", (dir_ / "new.json").string(), "--board", folder}, 2,
+         "tovrin-level: " + folder + ": is a folder, not a file"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args[0] + " " + c.args[1]);
+        const ToolRun run = Tool(c.args);
+        EXPECT_EQ(run.code, c.code);
+        const std::string& stream = c.args[0] == "validate" ? run.out : run.err;
+        EXPECT_EQ(stream.substr(0, c.line.size()), c.line) << stream;
+        EXPECT_EQ(stream.find('\n'), stream.size() - 1) << "one line: " << stream;
+    }
+    EXPECT_FALSE(pipe.ReleasedAReader()) << "the tool waited on a pipe";
+    EXPECT_FALSE(std::filesystem::exists(dir_ / "new.json"));
 }
 
 TEST_F(LevelToolTest, SolveFindsTheShortestRouteAndCountsEndBoards) {
