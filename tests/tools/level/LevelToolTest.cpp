@@ -231,6 +231,31 @@ TEST_F(LevelToolTest, ValidateReportsEachProblemWithItsFile) {
     EXPECT_NE(run.out.find("b.json: name \"b\" is used by another level"), std::string::npos) << run.out;
 }
 
+// Every entity stands on the 10 x 7 board; one off it is a problem naming the level file and the entity.
+TEST_F(LevelToolTest, ValidateReportsEntitiesOffTheBoard) {
+    const std::string board = Board("row.txt", "_P _ _ _ _ _ _ _ _ _G");
+    const std::string level = (dir_ / "off.json").string();
+    ASSERT_EQ(Tool({"create", level, "--board", board}).code, 0);
+    Engine::Json json = LevelJson::ReadFile(level);
+    auto& floors = json["map"]["floors"];
+    const std::pair<int, int> offBoard[] = {{-1, 0}, {10, 0}, {0, 7}, {0, -1}};
+    for (std::size_t i = 0; i < std::size(offBoard); ++i)
+        floors[i + 1]["coord"] = {{"x", offBoard[i].first}, {"y", offBoard[i].second}};
+    floors[5]["coord"] = {{"x", 9}, {"y", 6}}; // the far corner is on the board
+    json["map"]["actors"][0]["coord"] = {{"x", 2147483647}, {"y", -2147483648LL}};
+    LevelJson::WriteFile(level, json);
+
+    const ToolRun run = Tool({"validate", level});
+    EXPECT_EQ(run.code, 1);
+    const std::string expected =
+        level + ": map: floors[1] (logicHash 101) at (-1, 0) is off the 10 x 7 board\n" + level +
+        ": map: floors[2] (logicHash 101) at (10, 0) is off the 10 x 7 board\n" + level +
+        ": map: floors[3] (logicHash 101) at (0, 7) is off the 10 x 7 board\n" + level +
+        ": map: floors[4] (logicHash 101) at (0, -1) is off the 10 x 7 board\n" + level +
+        ": map: actors[0] (logicHash 201) at (2147483647, -2147483648) is off the 10 x 7 board\n";
+    EXPECT_EQ(run.out, expected);
+}
+
 TEST_F(LevelToolTest, ShippedContentValidates) {
     const ToolRun run = Tool({"validate"});
     EXPECT_EQ(run.code, 0) << run.out << run.err;

@@ -4,6 +4,7 @@
 #include "game/Scripts/Core.Puzzle/Data/SO_LevelData.h"
 #include "game/Scripts/Core.Puzzle/Entity/Logic/SO_EntityLogicCore.h"
 #include "game/Scripts/Core.Puzzle/Entity/Logic/SO_EntityLogicHandler.h"
+#include "game/Scripts/Core.Puzzle/Entity/PuzzleConfig.h"
 
 namespace Tovrin::Core::Puzzle::LevelEditor {
 
@@ -12,16 +13,32 @@ using Data::SO_LevelData;
 using Entity::Data::EntityData;
 using Entity::Data::MapData;
 using Entity::Enum::ActionResultType;
+using Entity::PuzzleConfig;
 using Entity::Logic::SO_EntityLogicHandler;
+
+namespace {
+
+std::string CoordText(const EntityData& e) {
+    return "(" + std::to_string(e.coord.x) + ", " + std::to_string(e.coord.y) + ")";
+}
+
+} // namespace
 
 std::vector<std::string> LevelValidator::Check(const SO_LevelData& level, const SO_EntityLogicHandler& handler) {
     std::vector<std::string> problems;
     MapData map(level.map);
-    for (const auto* list : {&map.Floors(), &map.Actors()}) {
-        for (const EntityData& e : *list) {
+    for (const auto& [name, list] : {std::pair{"floors", &map.Floors()}, std::pair{"actors", &map.Actors()}}) {
+        for (std::size_t i = 0; i < list->size(); ++i) {
+            const EntityData& e = (*list)[i];
             if (handler.GetLogicOf(&e) == nullptr)
-                problems.push_back("map: entity at (" + std::to_string(e.coord.x) + ", " + std::to_string(e.coord.y) +
-                                   ") has logicHash " + std::to_string(e.logicHash) + ", which no kind has");
+                problems.push_back("map: entity at " + CoordText(e) + " has logicHash " + std::to_string(e.logicHash) +
+                                   ", which no kind has");
+            // The rules step coordinates by one; off the board nothing is defined, not even the next cell.
+            if (!PuzzleConfig::IsInsideMap(e.coord))
+                problems.push_back("map: " + std::string(name) + "[" + std::to_string(i) + "] (logicHash " +
+                                   std::to_string(e.logicHash) + ") at " + CoordText(e) + " is off the " +
+                                   std::to_string(PuzzleConfig::MapSizeX) + " x " +
+                                   std::to_string(PuzzleConfig::MapSizeY) + " board");
         }
     }
     if (map.GetPlayer(handler).first == nullptr)

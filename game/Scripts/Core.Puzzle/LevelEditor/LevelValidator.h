@@ -12,9 +12,10 @@ class SO_EntityLogicHandler;
 
 namespace Tovrin::Core::Puzzle::LevelEditor {
 
-/// What a level asset must be for the game to play it: every entity of a known kind, a player and a goal,
-/// a step limit of 0 or more, and a first stored solution (when there is one) whose moves all succeed and
-/// clear the level on its last move, within the step limit. Names are checked across levels by the caller.
+/// What a level asset must be for the game to play it: every entity of a known kind and on the 10 x 7 board,
+/// a player and a goal, a step limit of 0 or more, and a first stored solution (when there is one) whose
+/// moves all succeed and clear the level on its last move, within the step limit. Names are checked across
+/// levels by the caller.
 class LevelValidator {
 public:
     LevelValidator() = delete;
