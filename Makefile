@@ -3,7 +3,7 @@ PRESET ?= release
 JOBS ?= $(shell nproc)
 ARGS ?=
 
-.PHONY: run test build deps asan bench soak clean
+.PHONY: run test build deps asan bench soak format clean
 
 deps:
 	@scripts/install-deps
@@ -32,6 +32,9 @@ SOAK_KILLS ?= 1000
 soak: build
 	TOVRIN_SOAK_KILLS=$(SOAK_KILLS) ./build/$(PRESET)/test_platform_storage --gtest_filter='Files.KilledWriterLeavesOldOrNewContent'
 	TOVRIN_SOAK_KILLS=$(SOAK_KILLS) ./build/$(PRESET)/test_framework_Module_SaveLoad --gtest_filter='SaveSystem.AKilledGameLeavesACompleteSaveFile'
+
+format: deps
+	scripts/check-format --fix
 
 clean:
 	rm -rf build

@@ -14,7 +14,7 @@ ModuleStart StartAudio(ModuleContext&) {
     return ModuleStart::Started([] { AudioSystem::Shutdown(); });
 }
 
-[[maybe_unused]] const bool registered = Modules::Register({"audio", 400, StartAudio});
+[[maybe_unused]] const bool Registered = Modules::Register({"audio", 400, StartAudio});
 
 } // namespace
 } // namespace Engine

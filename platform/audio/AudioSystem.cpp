@@ -32,12 +32,12 @@ AudioState& State() {
     static AudioState* state = [] {
         auto* s = new AudioState();
         s->OpenSilent();
-        FrameHooks::Add(FramePhase::Input, [s] { s->output->Advance(Time::UnscaledDeltaTime()); });
+        FrameHooks::Add(FramePhase::Input, [s] { s->output->Advance(Time::UnscaledDeltaTime()); }).Release();
         FrameHooks::AddResetHook([s] {
             s->mixer.Reset();
             if (s->silent)
                 s->OpenSilent();
-        });
+        }).Release();
         return s;
     }();
     return *state;

@@ -49,7 +49,7 @@ ContentFolderLoader& Instance() {
     return loader;
 }
 
-[[maybe_unused]] const bool registered = ContentLoader::Register(&Instance());
+[[maybe_unused]] const bool Registered = ContentLoader::Register(&Instance());
 
 } // namespace
 

@@ -35,7 +35,7 @@ ModuleStart StartContent(ModuleContext& context) {
     return ModuleStart::Started();
 }
 
-[[maybe_unused]] const bool registered = Modules::Register({"content", 100, StartContent});
+[[maybe_unused]] const bool Registered = Modules::Register({"content", 100, StartContent});
 
 } // namespace
 } // namespace Engine

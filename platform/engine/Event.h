@@ -12,13 +12,15 @@ namespace Engine {
 /// A callback list: listeners from content (target + method + literal args) run first, in file order,
 /// then runtime listeners in registration order. A call into a destroyed target is skipped; adding or
 /// removing a runtime listener during an invoke is safe; an exception from one listener is logged.
+/// AddListener returns the Subscription that removes the runtime listener (see Engine::Signal).
 template <class... Args>
 class Event : public EventBase {
 public:
-    using Id = typename Signal<Args...>::Id;
-
-    Id AddListener(std::function<void(Args...)> fn) { return runtime_.Add(std::move(fn)); }
-    bool RemoveListener(Id id) { return runtime_.Remove(id); }
+    Subscription AddListener(std::function<void(Args...)> fn) { return runtime_.Add(std::move(fn)); }
+    /// A listener that never runs once `owner` has been destroyed.
+    Subscription AddListener(const Object& owner, std::function<void(Args...)> fn) {
+        return runtime_.Add(owner, std::move(fn));
+    }
     /// Removes the runtime listeners; the persistent ones stay.
     void RemoveAllListeners() { runtime_.Clear(); }
     int RuntimeListenerCount() const { return static_cast<int>(runtime_.Count()); }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <exception>
 #include <vector>
 
@@ -10,15 +11,17 @@
 namespace Engine {
 namespace {
 
+using HookId = std::uint64_t;
+
 struct Hook {
-    FrameHooks::Id id;
+    HookId id;
     std::function<void()> fn;
 };
 
 constexpr std::size_t PhaseCount = static_cast<std::size_t>(FramePhase::EndOfFrame) + 1;
 
 struct Registry {
-    FrameHooks::Id nextId = 1;
+    HookId nextId = 1;
     std::array<std::vector<Hook>, PhaseCount> phases;
     std::vector<Hook> resets;
 };
@@ -40,16 +43,7 @@ void RunGuarded(const std::function<void()>& fn) {
     }
 }
 
-} // namespace
-
-FrameHooks::Id FrameHooks::Add(FramePhase phase, std::function<void()> fn) {
-    auto& r = Hooks();
-    Id id = r.nextId++;
-    r.phases[static_cast<std::size_t>(phase)].push_back({id, std::move(fn)});
-    return id;
-}
-
-void FrameHooks::Remove(Id id) {
+void Remove(HookId id) {
     auto& r = Hooks();
     // Cleared in place rather than erased, so a removal during Run keeps indices valid.
     for (auto& list : r.phases)
@@ -59,6 +53,18 @@ void FrameHooks::Remove(Id id) {
     for (auto& h : r.resets)
         if (h.id == id)
             h.fn = nullptr;
+}
+
+Subscription Append(std::vector<Hook>& list, std::function<void()> fn) {
+    HookId id = Hooks().nextId++;
+    list.push_back({id, std::move(fn)});
+    return Subscription([id] { Remove(id); });
+}
+
+} // namespace
+
+Subscription FrameHooks::Add(FramePhase phase, std::function<void()> fn) {
+    return Append(Hooks().phases[static_cast<std::size_t>(phase)], std::move(fn));
 }
 
 void FrameHooks::Run(FramePhase phase) {
@@ -74,12 +80,7 @@ void FrameHooks::Run(FramePhase phase) {
     std::erase_if(list, [](const Hook& h) { return !h.fn; });
 }
 
-FrameHooks::Id FrameHooks::AddResetHook(std::function<void()> fn) {
-    auto& r = Hooks();
-    Id id = r.nextId++;
-    r.resets.push_back({id, std::move(fn)});
-    return id;
-}
+Subscription FrameHooks::AddResetHook(std::function<void()> fn) { return Append(Hooks().resets, std::move(fn)); }
 
 void FrameHooks::RunResetHooks() {
     auto& list = Hooks().resets;

@@ -1,7 +1,8 @@
 #pragma once
 
-#include <cstdint>
 #include <functional>
+
+#include "platform/engine/Subscription.h"
 
 namespace Engine {
 
@@ -22,20 +23,19 @@ enum class FramePhase : int {
 
 /// Modules that sit on the engine (tasks, tweens, audio, input) do their per-frame work through hooks,
 /// so the engine never needs to know them. Hooks run in registration order within their phase.
+/// Every registration returns a Subscription that removes the hook; modules that hook in for the whole
+/// run release it. Ending one is safe at any time, during the hook's own phase (it does not run again)
+/// and at program exit (the hooks are never destroyed).
 class FrameHooks {
 public:
-    using Id = std::uint64_t;
-
-    /// Registers `fn` to run once per frame at `phase`; the returned id removes it.
-    static Id Add(FramePhase phase, std::function<void()> fn);
-    /// Removing a hook during its own phase is safe: it does not run again.
-    static void Remove(Id id);
+    /// Registers `fn` to run once per frame at `phase`.
+    static Subscription Add(FramePhase phase, std::function<void()> fn);
     /// Runs every hook of `phase`; called by the frame loop. A hook's exception is logged as an error.
     static void Run(FramePhase phase);
 
     /// Registers `fn` to run whenever a world starts or ends (tests make many), so modules drop
     /// per-run state such as pending tasks and live tweens.
-    static Id AddResetHook(std::function<void()> fn);
+    static Subscription AddResetHook(std::function<void()> fn);
     /// Runs every reset hook; called by the world when it is created and when it is torn down.
     static void RunResetHooks();
 };

@@ -7,19 +7,20 @@ namespace Engine {
 namespace {
 
 struct SinkEntry {
-    Log::SinkId id;
+    unsigned id;
     Log::Sink sink;
 };
 
 struct LogState {
     std::vector<SinkEntry> sinks;
-    Log::SinkId nextId = 1;
+    unsigned nextId = 1;
     bool stderrEnabled = true;
 };
 
 LogState& State() {
-    static LogState state;
-    return state;
+    // Never destroyed: objects torn down at exit still log, and a sink's subscription may end then.
+    static auto* state = new LogState();
+    return *state;
 }
 
 const char* LevelName(LogLevel level) {
@@ -48,15 +49,11 @@ void Log::Write(LogLevel level, std::string_view message) {
         entry.sink(level, message);
 }
 
-Log::SinkId Log::AddSink(Sink sink) {
+Subscription Log::AddSink(Sink sink) {
     auto& s = State();
-    SinkId id = s.nextId++;
+    unsigned id = s.nextId++;
     s.sinks.push_back({id, std::move(sink)});
-    return id;
-}
-
-void Log::RemoveSink(SinkId id) {
-    std::erase_if(State().sinks, [id](const SinkEntry& e) { return e.id == id; });
+    return Subscription([id] { std::erase_if(State().sinks, [id](const SinkEntry& e) { return e.id == id; }); });
 }
 
 void Log::SetStderrEnabled(bool enabled) { State().stderrEnabled = enabled; }

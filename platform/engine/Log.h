@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/engine/Subscription.h"
+
 namespace Engine {
 
 enum class LogLevel { Info, Warning, Error };
@@ -13,7 +15,6 @@ enum class LogLevel { Info, Warning, Error };
 class Log {
 public:
     using Sink = std::function<void(LogLevel, std::string_view)>;
-    using SinkId = unsigned;
 
     static void Info(std::string_view message);
     static void Warning(std::string_view message);
@@ -22,8 +23,8 @@ public:
     static void Exception(const std::exception& e);
     static void Write(LogLevel level, std::string_view message);
 
-    static SinkId AddSink(Sink sink);
-    static void RemoveSink(SinkId id);
+    /// Every line goes to `sink` until the returned Subscription ends.
+    static Subscription AddSink(Sink sink);
     /// Standard error as a sink (on by default); tests turn it off to keep their output clean.
     static void SetStderrEnabled(bool enabled);
 };

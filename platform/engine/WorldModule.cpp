@@ -17,7 +17,7 @@ ModuleStart StartWorld(ModuleContext& context) {
     });
 }
 
-[[maybe_unused]] const bool registered = Modules::Register({"world", Modules::WorldOrder, StartWorld});
+[[maybe_unused]] const bool Registered = Modules::Register({"world", Modules::WorldOrder, StartWorld});
 
 } // namespace
 } // namespace Engine

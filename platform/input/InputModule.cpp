@@ -6,24 +6,24 @@
 
 #include "platform/engine/Application.h"
 #include "platform/engine/Modules.h"
+#include "platform/engine/Subscription.h"
 #include "platform/input/SdlInputAdapter.h"
 #include "platform/render/WindowEvents.h"
 
 namespace Engine {
 namespace {
 
-// The adapter and its window-event listener, which goes first when the module stops.
+// The adapter and its window-event listener; the listener is declared last, so it goes first.
 struct WindowInput {
     WindowInput() {
         adapter.SetPointMapper([](int x, int y) { return WindowEvents::ToScreenPoint(x, y); });
         listener = WindowEvents::Listeners().Add([this](const SDL_Event& e) { adapter.Handle(e); });
     }
-    ~WindowInput() { WindowEvents::Listeners().Remove(listener); }
     WindowInput(const WindowInput&) = delete;
     WindowInput& operator=(const WindowInput&) = delete;
 
     SdlInputAdapter adapter;
-    Signal<const SDL_Event&>::Id listener = 0;
+    Subscription listener;
 };
 
 ModuleStart StartInput(ModuleContext&) {
@@ -33,7 +33,7 @@ ModuleStart StartInput(ModuleContext&) {
     return ModuleStart::Started([input]() mutable { input.reset(); });
 }
 
-[[maybe_unused]] const bool registered = Modules::Register({"input", 410, StartInput});
+[[maybe_unused]] const bool Registered = Modules::Register({"input", 410, StartInput});
 
 } // namespace
 } // namespace Engine

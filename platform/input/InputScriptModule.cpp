@@ -23,7 +23,7 @@ ModuleStart StartInputScript(ModuleContext&) {
     return ModuleStart::Started([player]() mutable { player.reset(); });
 }
 
-[[maybe_unused]] const bool registered =
+[[maybe_unused]] const bool Registered =
     Modules::Register({"input-script", Modules::WorldOrder + 100, StartInputScript});
 
 } // namespace

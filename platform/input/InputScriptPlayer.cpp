@@ -4,8 +4,6 @@
 
 namespace Engine {
 
-InputScriptPlayer::~InputScriptPlayer() { Stop(); }
-
 void InputScriptPlayer::Play(InputScript script) {
     Stop();
     script_ = std::move(script);
@@ -14,11 +12,7 @@ void InputScriptPlayer::Play(InputScript script) {
     hook_ = InputSystem::AddBeforeUpdate([this] { Feed(); });
 }
 
-void InputScriptPlayer::Stop() {
-    if (hook_ != 0)
-        InputSystem::RemoveBeforeUpdate(hook_);
-    hook_ = 0;
-}
+void InputScriptPlayer::Stop() { hook_.Reset(); }
 
 void InputScriptPlayer::Feed() {
     // A small tolerance, so that a time written as 0.5 falls in the frame that ends at 0.5 s.

@@ -12,7 +12,6 @@ namespace Engine {
 class InputScriptPlayer {
 public:
     InputScriptPlayer() = default;
-    ~InputScriptPlayer();
     InputScriptPlayer(const InputScriptPlayer&) = delete;
     InputScriptPlayer& operator=(const InputScriptPlayer&) = delete;
 
@@ -27,7 +26,7 @@ private:
     InputScript script_;
     std::size_t next_ = 0;
     double startTime_ = 0.0;
-    InputSystem::HookId hook_ = 0;
+    Subscription hook_; // ends with the player
 };
 
 } // namespace Engine

@@ -22,17 +22,11 @@ void InputSettings::Reflect(Reflector& r) {
 
 namespace {
 
-struct BeforeUpdate {
-    InputSystem::HookId id;
-    std::function<void()> fn;
-};
-
 struct InputState {
     std::vector<std::unique_ptr<InputDevice>> devices;
     std::deque<InputEvent> queue;
     std::vector<InputAction*> actions;
-    std::vector<BeforeUpdate> before;
-    InputSystem::HookId nextHook = 1;
+    Signal<> before;
     InputSettings settings;
     Signal<InputDevice&> used;
     Signal<InputDevice&, bool> changed;
@@ -52,8 +46,8 @@ InputState& State() {
     // Never destroyed: assets holding actions unregister from it at exit.
     static InputState* state = [] {
         auto* s = new InputState();
-        FrameHooks::Add(FramePhase::Input, [] { InputSystem::Update(); });
-        FrameHooks::AddResetHook([s] { s->Reset(); });
+        FrameHooks::Add(FramePhase::Input, [] { InputSystem::Update(); }).Release();
+        FrameHooks::AddResetHook([s] { s->Reset(); }).Release();
         return s;
     }();
     return *state;
@@ -118,10 +112,7 @@ void InputSystem::Update() {
     auto& s = State();
     for (auto& d : s.devices)
         d->BeginFrame();
-    auto hooks = s.before;
-    for (auto& h : hooks)
-        if (h.fn)
-            h.fn();
+    s.before.Raise();
     // Values that last one frame (scroll) return to rest before the new events.
     EvaluateActions();
     while (!s.queue.empty()) {
@@ -228,15 +219,7 @@ std::optional<InputControlValue> InputSystem::ReadControl(std::string_view path,
 Signal<InputDevice&>& InputSystem::DeviceUsed() { return State().used; }
 Signal<InputDevice&, bool>& InputSystem::DeviceChanged() { return State().changed; }
 
-InputSystem::HookId InputSystem::AddBeforeUpdate(std::function<void()> fn) {
-    auto& s = State();
-    s.before.push_back({s.nextHook, std::move(fn)});
-    return s.nextHook++;
-}
-
-void InputSystem::RemoveBeforeUpdate(HookId id) {
-    std::erase_if(State().before, [id](const BeforeUpdate& h) { return h.id == id; });
-}
+Subscription InputSystem::AddBeforeUpdate(std::function<void()> fn) { return State().before.Add(std::move(fn)); }
 
 void InputSystem::RegisterAction(InputAction* action) {
     auto& list = State().actions;

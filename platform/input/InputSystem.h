@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string_view>
@@ -59,10 +58,9 @@ public:
     /// Raised with true when a device is added and false when one is removed.
     static Signal<InputDevice&, bool>& DeviceChanged();
 
-    /// Work that runs at the start of every update, before queued events are taken (scripted input).
-    using HookId = std::uint64_t;
-    static HookId AddBeforeUpdate(std::function<void()> fn);
-    static void RemoveBeforeUpdate(HookId id);
+    /// Work that runs at the start of every update, before queued events are taken (scripted input);
+    /// the returned Subscription removes it.
+    static Subscription AddBeforeUpdate(std::function<void()> fn);
 
     // Enabled actions register themselves.
     static void RegisterAction(InputAction* action);

@@ -52,7 +52,9 @@ void PlayerInput::Subscribe() {
             continue;
         auto* list = &e.onAction;
         auto forward = [list](const CallbackContext& c) { list->Invoke(c); };
-        subscriptions_.push_back({a, a->Started().Add(forward), a->Performed().Add(forward), a->Canceled().Add(forward)});
+        subscriptions_.push_back(a->Started().Add(forward));
+        subscriptions_.push_back(a->Performed().Add(forward));
+        subscriptions_.push_back(a->Canceled().Add(forward));
     }
 }
 
@@ -63,22 +65,14 @@ void PlayerInput::OnEnable() {
     }
     Subscribe();
     EnableActions(true);
-    usedId_ = InputSystem::DeviceUsed().Add([this](InputDevice& d) { OnDeviceUsed(d); });
-    changedId_ = InputSystem::DeviceChanged().Add([this](InputDevice& d, bool added) { OnDeviceChanged(d, added); });
+    subscriptions_.push_back(InputSystem::DeviceUsed().Add([this](InputDevice& d) { OnDeviceUsed(d); }));
+    subscriptions_.push_back(
+        InputSystem::DeviceChanged().Add([this](InputDevice& d, bool added) { OnDeviceChanged(d, added); }));
 }
 
 void PlayerInput::OnDisable() {
-    if (!actions)
-        return;
-    EnableActions(false);
-    for (auto& s : subscriptions_) {
-        s.action->Started().Remove(s.started);
-        s.action->Performed().Remove(s.performed);
-        s.action->Canceled().Remove(s.canceled);
-    }
+    EnableActions(false); // before the listeners go: disabling cancels running actions
     subscriptions_.clear();
-    InputSystem::DeviceUsed().Remove(usedId_);
-    InputSystem::DeviceChanged().Remove(changedId_);
 }
 
 void PlayerInput::Start() {

@@ -56,10 +56,6 @@ protected:
     void OnDisable() override;
 
 private:
-    struct Subscription {
-        InputAction* action;
-        InputAction::Listener::Id started, performed, canceled;
-    };
     void OnDeviceUsed(InputDevice& device);
     void OnDeviceChanged(InputDevice& device, bool added);
     bool SchemeHasDevice() const;
@@ -68,9 +64,8 @@ private:
 
     std::string scheme_;
     bool lost_ = false;
+    // Held while enabled: the actions' phases and the device listeners.
     std::vector<Subscription> subscriptions_;
-    Signal<InputDevice&>::Id usedId_ = 0;
-    Signal<InputDevice&, bool>::Id changedId_ = 0;
 };
 
 } // namespace Engine

@@ -31,7 +31,7 @@ ModuleStart StartDisplay(ModuleContext& context) {
     return ModuleStart::Started([display]() mutable { display.reset(); });
 }
 
-[[maybe_unused]] const bool registered =
+[[maybe_unused]] const bool Registered =
     Modules::Register({"display", 300, StartDisplay, DeclareDisplayOptions});
 
 } // namespace

@@ -27,7 +27,7 @@ struct State {
     std::vector<PassEntry> pre, camera, overlay;
     std::shared_ptr<Texture2D> lastCapture;
     bool captureStale = true;
-    FrameHooks::Id hook = 0;
+    Subscription render; // held while a backend is set
     std::int64_t frames = 0;
     int nextPass = 1;
 };
@@ -70,15 +70,22 @@ const bool ResetRegistered = [] {
         Screen::SetOrientationOverride(std::nullopt);
         if (S().backend)
             Screen::SetSize(S().backend->Size());
-    });
+    }).Release();
     return true;
 }();
 
-int AddTo(std::vector<PassEntry>& list, PassEntry entry) {
+void RemovePass(int id) {
+    auto& s = S();
+    for (auto* list : {&s.pre, &s.camera, &s.overlay})
+        std::erase_if(*list, [id](const PassEntry& e) { return e.id == id; });
+}
+
+// The state is never destroyed, so a pass's subscription may end at any time, program exit included.
+Subscription AddTo(std::vector<PassEntry>& list, PassEntry entry) {
     int id = S().nextPass++;
     entry.id = id;
     list.push_back(std::move(entry));
-    return id;
+    return Subscription([id] { RemovePass(id); });
 }
 
 } // namespace
@@ -89,11 +96,10 @@ void Graphics::SetBackend(std::unique_ptr<RenderBackend> backend) {
     s.lastCapture.reset();
     if (s.backend) {
         Screen::SetSize(s.backend->Size());
-        if (s.hook == 0)
-            s.hook = FrameHooks::Add(FramePhase::Render, [] { RenderFrame(); });
-    } else if (s.hook != 0) {
-        FrameHooks::Remove(s.hook);
-        s.hook = 0;
+        if (!s.render)
+            s.render = FrameHooks::Add(FramePhase::Render, [] { RenderFrame(); });
+    } else {
+        s.render.Reset();
     }
 }
 
@@ -132,14 +138,10 @@ std::shared_ptr<Texture2D> Graphics::Capture() {
 
 std::int64_t Graphics::FramesRendered() { return S().frames; }
 
-int Graphics::AddPreRenderPass(std::function<void()> pass) { return AddTo(S().pre, {0, std::move(pass), {}}); }
-int Graphics::AddCameraPass(Pass pass) { return AddTo(S().camera, {0, {}, std::move(pass)}); }
-int Graphics::AddOverlayPass(Pass pass) { return AddTo(S().overlay, {0, {}, std::move(pass)}); }
-
-void Graphics::RemovePass(int id) {
-    auto& s = S();
-    for (auto* list : {&s.pre, &s.camera, &s.overlay})
-        std::erase_if(*list, [id](const PassEntry& e) { return e.id == id; });
+Subscription Graphics::AddPreRenderPass(std::function<void()> pass) {
+    return AddTo(S().pre, {0, std::move(pass), {}});
 }
+Subscription Graphics::AddCameraPass(Pass pass) { return AddTo(S().camera, {0, {}, std::move(pass)}); }
+Subscription Graphics::AddOverlayPass(Pass pass) { return AddTo(S().overlay, {0, {}, std::move(pass)}); }
 
 } // namespace Engine

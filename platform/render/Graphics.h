@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 
+#include "platform/engine/Subscription.h"
 #include "platform/render/RenderBackend.h"
 
 namespace Engine {
@@ -28,13 +29,13 @@ public:
     static std::shared_ptr<Texture2D> Capture();
     static std::int64_t FramesRendered();
 
-    /// Runs before anything is drawn (layout updates); returns an id for RemovePass.
-    static int AddPreRenderPass(std::function<void()> pass);
+    /// Runs before anything is drawn (layout updates). Each Add returns the Subscription that removes
+    /// the pass.
+    static Subscription AddPreRenderPass(std::function<void()> pass);
     /// Runs after each camera's renderers, with that camera in the context.
-    static int AddCameraPass(Pass pass);
+    static Subscription AddCameraPass(Pass pass);
     /// Runs after every camera, with no camera in the context.
-    static int AddOverlayPass(Pass pass);
-    static void RemovePass(int id);
+    static Subscription AddOverlayPass(Pass pass);
 };
 
 } // namespace Engine

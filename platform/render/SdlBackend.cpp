@@ -31,13 +31,11 @@ SdlBackend::~SdlBackend() { DestroyRenderer(); }
 
 void SdlBackend::Attach(SDL_Renderer* renderer) {
     renderer_ = renderer;
-    listenerId_ = TextureRegistry::AddListener([this](std::uint64_t id) { Forget(id); });
+    textureReleases_ = TextureRegistry::AddListener([this](std::uint64_t id) { Forget(id); });
 }
 
 void SdlBackend::DestroyRenderer() {
-    if (listenerId_ != 0)
-        TextureRegistry::RemoveListener(listenerId_);
-    listenerId_ = 0;
+    textureReleases_.Reset();
     for (auto& [id, upload] : uploads_)
         SDL_DestroyTexture(upload.texture);
     uploads_.clear();

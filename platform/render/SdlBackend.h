@@ -4,6 +4,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/engine/Subscription.h"
 #include "platform/render/RenderBackend.h"
 
 struct SDL_Renderer;
@@ -42,7 +43,7 @@ private:
     SDL_Renderer* renderer_ = nullptr;
     std::unordered_map<std::uint64_t, struct Upload> uploads_;
     std::vector<unsigned char> vertexScratch_;
-    int listenerId_ = 0;
+    Subscription textureReleases_;
 };
 
 } // namespace Engine

@@ -13,7 +13,7 @@ namespace {
 struct State {
     Signal<const SDL_Event&> listeners;
     WindowBackend* window = nullptr;
-    FrameHooks::Id hook = 0;
+    Subscription pump; // held while a window is attached
 };
 
 State& S() {
@@ -28,12 +28,10 @@ Signal<const SDL_Event&>& WindowEvents::Listeners() { return S().listeners; }
 void WindowEvents::Attach(WindowBackend* window) {
     auto& s = S();
     s.window = window;
-    if (window && s.hook == 0)
-        s.hook = FrameHooks::Add(FramePhase::Input, [] { Pump(); });
-    if (!window && s.hook != 0) {
-        FrameHooks::Remove(s.hook);
-        s.hook = 0;
-    }
+    if (window && !s.pump)
+        s.pump = FrameHooks::Add(FramePhase::Input, [] { Pump(); });
+    if (!window)
+        s.pump.Reset();
 }
 
 void WindowEvents::Pump() {

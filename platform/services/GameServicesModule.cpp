@@ -15,7 +15,7 @@ Engine::ModuleStart StartServices(Engine::ModuleContext&) {
     return Engine::ModuleStart::Started([] { GameServices::Use(nullptr); });
 }
 
-[[maybe_unused]] const bool registered = Engine::Modules::Register({"services", 200, StartServices});
+[[maybe_unused]] const bool Registered = Engine::Modules::Register({"services", 200, StartServices});
 
 } // namespace
 } // namespace Services

@@ -6,6 +6,4 @@ EventAssetBase::EventAssetBase() {
     resetHook_ = Engine::FrameHooks::AddResetHook([this] { ClearListeners(); });
 }
 
-EventAssetBase::~EventAssetBase() { Engine::FrameHooks::Remove(resetHook_); }
-
 } // namespace Shared

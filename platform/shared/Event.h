@@ -15,24 +15,26 @@ namespace Shared {
 class EventAssetBase : public Engine::Asset {
 public:
     EventAssetBase();
-    ~EventAssetBase() override;
 
 protected:
     virtual void ClearListeners() = 0;
 
 private:
-    Engine::FrameHooks::Id resetHook_ = 0;
+    Engine::Subscription resetHook_;
 };
 
 /// A shared event asset. Listeners run in registration order; adding or removing one during a raise is
-/// safe (see Engine::Signal); an exception from one is logged and the others still run.
+/// safe (see Engine::Signal); an exception from one is logged and the others still run. AddListener
+/// returns the Subscription that removes the listener.
 template <class... Args>
 class Event : public EventAssetBase {
 public:
-    using Id = typename Engine::Signal<Args...>::Id;
     void Raise(Args... args) { listeners_.Raise(args...); }
-    Id AddListener(std::function<void(Args...)> fn) { return listeners_.Add(std::move(fn)); }
-    bool RemoveListener(Id id) { return listeners_.Remove(id); }
+    Engine::Subscription AddListener(std::function<void(Args...)> fn) { return listeners_.Add(std::move(fn)); }
+    /// A listener that never runs once `owner` has been destroyed.
+    Engine::Subscription AddListener(const Engine::Object& owner, std::function<void(Args...)> fn) {
+        return listeners_.Add(owner, std::move(fn));
+    }
     int ListenerCount() const { return static_cast<int>(listeners_.Count()); }
 
 protected:

@@ -31,12 +31,15 @@ public:
     /// Whether `other` equals the held value; value types without == override it.
     virtual bool ValueEquals(const T& other) const { return value_ == other; }
 
-    /// Listeners get (value, previous).
+    /// Listeners get (value, previous); the returned Subscription removes one.
     Engine::Signal<const T&, const T&>& Changed() { return changed_; }
-    typename Engine::Signal<const T&, const T&>::Id AddListener(std::function<void(const T&, const T&)> fn) {
+    Engine::Subscription AddListener(std::function<void(const T&, const T&)> fn) {
         return changed_.Add(std::move(fn));
     }
-    bool RemoveListener(typename Engine::Signal<const T&, const T&>::Id id) { return changed_.Remove(id); }
+    /// A listener that never runs once `owner` has been destroyed.
+    Engine::Subscription AddListener(const Engine::Object& owner, std::function<void(const T&, const T&)> fn) {
+        return changed_.Add(owner, std::move(fn));
+    }
 
     Engine::Json ValueToJson() const override {
         Engine::SerialContext ctx;

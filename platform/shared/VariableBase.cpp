@@ -9,6 +9,4 @@ VariableBase::VariableBase() {
     });
 }
 
-VariableBase::~VariableBase() { Engine::FrameHooks::Remove(resetHook_); }
-
 } // namespace Shared

@@ -15,7 +15,6 @@ namespace Shared {
 class VariableBase : public Engine::Asset {
 public:
     VariableBase();
-    ~VariableBase() override;
 
     virtual Engine::Json ValueToJson() const = 0;
     /// Sets the value from JSON (same rules as content); throws Engine::ContentError on a wrong kind.
@@ -28,7 +27,7 @@ protected:
     virtual void ClearListeners() { anyChange_.Clear(); }
 
 private:
-    Engine::FrameHooks::Id resetHook_ = 0;
+    Engine::Subscription resetHook_;
     Engine::Signal<> anyChange_;
 };
 

@@ -16,7 +16,7 @@ Engine::ModuleStart StartDataFolder(Engine::ModuleContext&) {
     return Engine::ModuleStart::Started();
 }
 
-[[maybe_unused]] const bool registered = Engine::Modules::Register({"data-folder", 110, StartDataFolder});
+[[maybe_unused]] const bool Registered = Engine::Modules::Register({"data-folder", 110, StartDataFolder});
 
 } // namespace
 } // namespace Storage

@@ -41,9 +41,10 @@ void EnsureInstalled() {
     if (s.installed)
         return;
     s.installed = true;
-    Engine::FrameHooks::Add(Engine::FramePhase::UpdateTasks, [] { Scheduler::RunPass(Timing::Update); });
-    Engine::FrameHooks::Add(Engine::FramePhase::LateTasks, [] { Scheduler::RunPass(Timing::LateUpdate); });
-    Engine::FrameHooks::AddResetHook([] { Scheduler::Reset(); });
+    // Installed for the whole run.
+    Engine::FrameHooks::Add(Engine::FramePhase::UpdateTasks, [] { Scheduler::RunPass(Timing::Update); }).Release();
+    Engine::FrameHooks::Add(Engine::FramePhase::LateTasks, [] { Scheduler::RunPass(Timing::LateUpdate); }).Release();
+    Engine::FrameHooks::AddResetHook([] { Scheduler::Reset(); }).Release();
 }
 
 double Now(DelayType clock) {

@@ -27,8 +27,9 @@ void EnsureInstalled() {
     if (m.installed)
         return;
     m.installed = true;
-    Engine::FrameHooks::Add(Engine::FramePhase::Tweens, [] { TweenManager::RunPass(); });
-    Engine::FrameHooks::AddResetHook([] { TweenManager::Reset(); });
+    // Installed for the whole run.
+    Engine::FrameHooks::Add(Engine::FramePhase::Tweens, [] { TweenManager::RunPass(); }).Release();
+    Engine::FrameHooks::AddResetHook([] { TweenManager::Reset(); }).Release();
 }
 
 void Sweep() {

@@ -51,19 +51,20 @@ void Collect(const GameObject* o, CanvasGroup::Effect inherited, std::vector<Can
         Collect(o->GetChild(i), effect, out);
 }
 
-// Drawing passes of the frame: layout first, camera canvases with their camera, overlays last.
+// Drawing passes of the frame, for the whole run: layout first, camera canvases with their camera,
+// overlays last.
 const bool PassesRegistered = [] {
-    Graphics::AddPreRenderPass([] { Canvas::UpdateAll(); });
+    Graphics::AddPreRenderPass([] { Canvas::UpdateAll(); }).Release();
     Graphics::AddCameraPass([](const RenderContext& ctx) {
         for (Canvas* c : Canvas::RootCanvases())
             if (c->GetRenderMode() != RenderMode::ScreenSpaceOverlay && c->EventCamera() == ctx.camera)
                 c->Draw(ctx);
-    });
+    }).Release();
     Graphics::AddOverlayPass([](const RenderContext& ctx) {
         for (Canvas* c : Canvas::RootCanvases())
             if (!c->EventCamera())
                 c->Draw(ctx);
-    });
+    }).Release();
     return true;
 }();
 

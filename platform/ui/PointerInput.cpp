@@ -18,7 +18,7 @@ bool ToButton(Uint8 sdlButton, PointerButton& out) {
 }
 
 const bool Listening = [] {
-    WindowEvents::Listeners().Add([](const SDL_Event& e) { PointerInput::Handle(e); });
+    WindowEvents::Listeners().Add([](const SDL_Event& e) { PointerInput::Handle(e); }).Release();
     return true;
 }();
 

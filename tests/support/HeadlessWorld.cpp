@@ -47,7 +47,7 @@ HeadlessWorld::~HeadlessWorld() {
     // Tear the objects down while the log is still captured; the base destructor finds nothing left.
     for (Scene* s : LiveScenes())
         Lifecycle::DestroySceneObjects(s);
-    Log::RemoveSink(sink_);
+    sink_.Reset();
     Log::SetStderrEnabled(true);
     Assets::SetContentRoot(previousContent_);
     Application::SetPersistentDataPath(previousDataPath_);

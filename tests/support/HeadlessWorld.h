@@ -57,7 +57,7 @@ public:
 private:
     Options options_;
     std::vector<LogLine> lines_;
-    Log::SinkId sink_ = 0;
+    Subscription sink_;
     std::filesystem::path dataPath_;
     std::filesystem::path previousContent_;
     std::filesystem::path previousDataPath_;

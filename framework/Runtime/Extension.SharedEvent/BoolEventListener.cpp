@@ -16,16 +16,10 @@ void BoolEventListener::Reflect(Engine::Reflector& r) {
 void BoolEventListener::OnEnable() {
     if (!variable)
         return;
-    listenedTo_ = variable;
-    listenerId_ = variable->AddListener([this](const bool& value, const bool&) { OnChanged(value); });
+    changed_ = variable->AddListener([this](const bool& value, const bool&) { OnChanged(value); });
 }
 
-void BoolEventListener::OnDisable() {
-    // The variable that was listened to, even if the field has been pointed elsewhere since.
-    if (listenedTo_)
-        listenedTo_->RemoveListener(listenerId_);
-    listenedTo_ = nullptr;
-}
+void BoolEventListener::OnDisable() { changed_.Reset(); }
 
 void BoolEventListener::OnChanged(bool value) {
     // A failing callback must not stop the variable's other listeners; the callback list logs it.

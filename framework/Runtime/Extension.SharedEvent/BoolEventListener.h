@@ -1,7 +1,5 @@
 #pragma once
 
-#include <cstdint>
-
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Event.h"
 #include "platform/shared/Variable.h"
@@ -25,8 +23,8 @@ protected:
 private:
     void OnChanged(bool value);
 
-    Shared::BoolVariable* listenedTo_ = nullptr;
-    std::uint64_t listenerId_ = 0;
+    // Held while enabled; it ends the listener of the variable listened to, wherever the field points now.
+    Engine::Subscription changed_;
 };
 
 } // namespace Brasko::Extension::SharedEvent

@@ -13,7 +13,8 @@ namespace Brasko::Module::SaveLoad {
 ENGINE_REGISTER(SaveLoadSingleton);
 
 namespace {
-[[maybe_unused]] const auto ResetHook =
+// Kept for the whole run.
+[[maybe_unused]] const Engine::Subscription ResetStatics =
     Engine::FrameHooks::AddResetHook([] { SaveLoadSingleton::ResetStatics(); });
 } // namespace
 

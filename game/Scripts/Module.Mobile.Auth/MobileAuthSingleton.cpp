@@ -32,10 +32,8 @@ void MobileAuthSingleton::Start() {
     Unsubscribe();
     services_ = Services::GameServices::Current();
     statusListener_ = services_->StatusChanged().Add(
-        [self = Engine::Ref<MobileAuthSingleton>(this)](Services::SignInStatus status,
-                                                        const std::optional<std::string>& error) {
-            if (auto* auth = self.Get())
-                auth->OnAuthStatusChange(status, error);
+        *this, [this](Services::SignInStatus status, const std::optional<std::string>& error) {
+            OnAuthStatusChange(status, error);
         });
     if (!services_->IsAvailable()) {
         Engine::Log::Info("Game services unavailable: playing signed out");
@@ -70,9 +68,7 @@ void MobileAuthSingleton::CheckSignInTimeout() {
 void MobileAuthSingleton::OnDestroy() { Unsubscribe(); }
 
 void MobileAuthSingleton::Unsubscribe() {
-    if (services_ && statusListener_ != 0)
-        services_->StatusChanged().Remove(statusListener_);
-    statusListener_ = 0;
+    statusListener_.Reset();
     services_.reset();
 }
 

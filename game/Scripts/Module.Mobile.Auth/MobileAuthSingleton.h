@@ -42,7 +42,7 @@ private:
 
     bool isInitialized = false;
     std::shared_ptr<Services::IGameServices> services_;
-    Services::IGameServices::StatusSignal::Id statusListener_ = 0;
+    Engine::Subscription statusListener_;
     // Unscaled time of the sign-in request; none while no request waits for an answer.
     std::optional<double> requestedAt_;
 };

@@ -20,6 +20,7 @@ struct ListenerFixture : ::testing::Test {
     BoolEventListener* listener = nullptr;
     int trues = 0;
     int falses = 0;
+    Engine::Subscription onTrue, onFalse;
 
     void SetUp() override {
         // Built inactive so the variable is set before the component first enables.
@@ -27,8 +28,8 @@ struct ListenerFixture : ::testing::Test {
         object->SetActive(false);
         listener = object->AddComponent<BoolEventListener>();
         listener->variable = &flag;
-        listener->onTrue.AddListener([this] { ++trues; });
-        listener->onFalse.AddListener([this] { ++falses; });
+        onTrue = listener->onTrue.AddListener([this] { ++trues; });
+        onFalse = listener->onFalse.AddListener([this] { ++falses; });
     }
 };
 
@@ -64,10 +65,10 @@ TEST_F(ListenerFixture, ListensOnlyWhileEnabled) {
 }
 
 TEST_F(ListenerFixture, AFailingCallbackDoesNotStopTheVariablesOtherListeners) {
-    listener->onTrue.AddListener([] { throw std::runtime_error("callback failed"); });
+    auto failing = listener->onTrue.AddListener([] { throw std::runtime_error("callback failed"); });
     object->SetActive(true);
     bool otherRan = false;
-    flag.AddListener([&otherRan](const bool&, const bool&) { otherRan = true; });
+    auto other = flag.AddListener([&otherRan](const bool&, const bool&) { otherRan = true; });
     EXPECT_NO_THROW(flag.SetValue(true));
     EXPECT_EQ(trues, 1);
     EXPECT_TRUE(otherRan);

@@ -21,13 +21,13 @@ protected:
         });
     }
     void TearDown() override {
-        Engine::Log::RemoveSink(sink_);
+        sink_.Reset();
         Engine::Log::SetStderrEnabled(true);
     }
     std::vector<std::pair<Engine::LogLevel, std::string>> lines;
 
 private:
-    Engine::Log::SinkId sink_ = 0;
+    Engine::Subscription sink_;
 };
 
 struct Probe {

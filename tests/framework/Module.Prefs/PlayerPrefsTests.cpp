@@ -79,7 +79,7 @@ TEST(PlayerPrefs, StoredValuesReachTheVariablesAndTheirListeners) {
     rig.Settings().SetInt("Language", 23);
     rig.Settings().SetString("ControlMethod", "joystick");
     int heard = 0;
-    language->AddListener([&](const int& value, const int&) { heard = value; });
+    auto hearing = language->AddListener([&](const int& value, const int&) { heard = value; });
     rig.Make({volume.get(), language.get(), control.get()});
 
     EXPECT_EQ(volume->Value(), 0.25f);

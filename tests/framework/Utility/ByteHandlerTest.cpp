@@ -26,13 +26,13 @@ protected:
         });
     }
     void TearDown() override {
-        Engine::Log::RemoveSink(sink_);
+        sink_.Reset();
         Engine::Log::SetStderrEnabled(true);
     }
     int errors = 0;
 
 private:
-    Engine::Log::SinkId sink_ = 0;
+    Engine::Subscription sink_;
 };
 
 } // namespace

@@ -19,7 +19,7 @@ protected:
         h->hintPrice.Set(HintType::Full, 20);
         h->hintRatio.Set(HintType::Half, 0.5f);
         h->hintRatio.Set(HintType::Full, 1.0f);
-        h->onHintEnergyChanged.Add([this](int energy) { events.push_back(energy); });
+        recording = h->onHintEnergyChanged.Add([this](int energy) { events.push_back(energy); });
         level = w.Level("Level_04");
     }
 
@@ -27,6 +27,7 @@ protected:
     SaveDataHolder_Hint* h = nullptr;
     const SO_LevelData* level = nullptr;
     std::vector<int> events;
+    Engine::Subscription recording;
 };
 
 TEST_F(HintHolderTest, AddedEnergyIsClampedAndOnlyAChangeRaisesTheEvent) {
@@ -50,7 +51,7 @@ TEST_F(HintHolderTest, AddedEnergyIsClampedAndOnlyAChangeRaisesTheEvent) {
         SCOPED_TRACE(std::to_string(c.before) + " + " + std::to_string(c.amount));
         auto* hint = w.LoneHolder<SaveDataHolder_Hint>();
         std::vector<int> seen;
-        hint->onHintEnergyChanged.Add([&](int e) { seen.push_back(e); });
+        auto seeing = hint->onHintEnergyChanged.Add([&](int e) { seen.push_back(e); });
         hint->data.hintEnergy = c.before;
         hint->AddHintEnergy(c.amount);
         EXPECT_EQ(hint->HintEnergy(), c.after);

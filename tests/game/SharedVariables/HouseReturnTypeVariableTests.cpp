@@ -23,7 +23,8 @@ TEST(HouseReturnTypeVariable, ASetFiresTheChangeEventOnlyWhenTheValueChanges) {
     Engine::Testing::HeadlessWorld world;
     HouseReturnTypeVariable variable;
     std::vector<std::pair<HouseReturnType, HouseReturnType>> changes;
-    variable.AddListener([&](const HouseReturnType& v, const HouseReturnType& previous) { changes.emplace_back(v, previous); });
+    auto recording =
+        variable.AddListener([&](const HouseReturnType& v, const HouseReturnType& previous) { changes.emplace_back(v, previous); });
 
     variable.SetValue(HouseReturnType::HouseForced);
     variable.SetValue(HouseReturnType::HouseForced);

@@ -85,7 +85,7 @@ protected:
 };
 
 TEST_F(EventTest, ContentListenersRunInFileOrderThenRuntimeOnesAndAFailureEndsOnlyItsCall) {
-    clicker->onClick.AddListener([] { Calls().push_back("runtime"); });
+    auto runtime = clicker->onClick.AddListener([] { Calls().push_back("runtime"); });
     clicker->onClick.Invoke();
     EXPECT_EQ(Calls(), (std::vector<std::string>{"A.Hello", "B.Say hi 2", "B.Hello", "runtime"}));
     EXPECT_TRUE(world.Logged(LogLevel::Error, "receiver failed"));
@@ -106,12 +106,13 @@ TEST_F(EventTest, ACallIntoADestroyedTargetIsSkipped) {
 
 TEST_F(EventTest, RuntimeListenersAddedOrRemovedDuringAnInvokeAreSafe) {
     std::vector<std::string> order;
-    Event<int>::Id second = 0;
+    Subscription second;
+    std::vector<Subscription> late;
     clicker->onCount.ClearPersistentCalls();
-    clicker->onCount.AddListener([&](int) {
+    auto first = clicker->onCount.AddListener([&](int) {
         order.push_back("first");
-        clicker->onCount.RemoveListener(second);
-        clicker->onCount.AddListener([&](int) { order.push_back("late"); });
+        second.Reset();
+        late.push_back(clicker->onCount.AddListener([&](int) { order.push_back("late"); }));
     });
     second = clicker->onCount.AddListener([&](int) { order.push_back("second"); });
     clicker->onCount.Invoke(0);
@@ -181,7 +182,7 @@ struct Opaque {
 TEST(EventObjectArgumentTest, EventsOfValuesWithoutAJsonFormServeRuntimeListeners) {
     Event<const Opaque&> event;
     int got = 0;
-    event.AddListener([&](const Opaque& o) { got = o.source(); });
+    auto getting = event.AddListener([&](const Opaque& o) { got = o.source(); });
     event.Invoke(Opaque{[] { return 5; }});
     EXPECT_EQ(got, 5);
 }

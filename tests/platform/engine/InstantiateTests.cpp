@@ -59,7 +59,7 @@ TEST_F(InstantiateTest, ReferencesInsideTheCopyPointToTheCopyAndOutsideOnesStay)
     childLinker->target = outside;
     childLinker->peer = rootLinker;
     rootLinker->onPoke.AddPersistentCall({Ref<Object>(childLinker), "Poke", Json::array(), true, {}});
-    rootLinker->onPoke.AddListener([] {}); // runtime listeners are not copied
+    auto runtime = rootLinker->onPoke.AddListener([] {}); // runtime listeners are not copied
 
     GameObject* copy = Instantiate(root);
     auto* copyRoot = copy->GetComponent<Linker>();

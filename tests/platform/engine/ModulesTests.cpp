@@ -61,7 +61,7 @@ TEST(ModulesTest, StopRunsOnceAndAStopThatThrowsDoesNotKeepTheOthersFromStopping
     ModuleSession session = modules.Start();
     session.Stop();
     session.Stop();
-    Log::RemoveSink(sink);
+    sink.Reset();
     EXPECT_EQ(journal, (std::vector<std::string>{"start a", "stop a"}));
     EXPECT_EQ(errors, (std::vector<std::string>{"module \"throws\" failed to stop: device gone"}));
 }

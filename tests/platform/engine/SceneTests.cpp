@@ -116,8 +116,8 @@ TEST_F(SceneTest, LoadedAndUnloadedSignalsReportTheScene) {
     auto unloaded = SceneManager::SceneUnloaded().Add([&](const std::string& n) { events.push_back("-" + n); });
     SceneManager::LoadScene("Title");
     world.StepFrames(1);
-    SceneManager::SceneLoaded().Remove(loaded);
-    SceneManager::SceneUnloaded().Remove(unloaded);
+    loaded.Reset();
+    unloaded.Reset();
     EXPECT_EQ(events, (std::vector<std::string>{"-Test", "+Title"}));
 }
 

@@ -185,10 +185,10 @@ TEST_F(InputActionTest, StickDeadZoneRescalesBetweenItsEdges) {
     move.AddBinding(InputBinding::Control("gamepad/leftStick"));
     move.Enable();
     int used = 0;
-    auto id = InputSystem::DeviceUsed().Add([&](InputDevice&) { ++used; });
+    auto counting = InputSystem::DeviceUsed().Add([&](InputDevice&) { ++used; });
     Stick(0.05f, 0.05f);
     Frame();
-    InputSystem::DeviceUsed().Remove(id);
+    counting.Reset();
     EXPECT_EQ(move.Phase(), InputActionPhase::Waiting);
     EXPECT_EQ(used, 0);
 }
@@ -235,7 +235,7 @@ TEST_F(InputActionTest, AxisCompositeAndContextValues) {
     zoom.AddBinding(InputBinding::Axis1D("keyboard/minus", "keyboard/equals"));
     zoom.Enable();
     CallbackContext last;
-    zoom.Performed().Add([&](const CallbackContext& c) { last = c; });
+    auto recording = zoom.Performed().Add([&](const CallbackContext& c) { last = c; });
     Send(InputEvent::KeyDown(Key::Minus));
     Frame();
     EXPECT_EQ(last.ReadValue<float>(), -1.0f);

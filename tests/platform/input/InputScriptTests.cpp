@@ -20,7 +20,8 @@ TEST(InputScriptTest, ScriptDrivesAnActionAtTheScriptedTimes) {
     move.AddBinding(InputBinding::Control("gamepad/leftStick"));
     move.Enable();
     std::vector<std::pair<double, Vector2>> performed;
-    move.Performed().Add([&](const CallbackContext& c) { performed.push_back({Time::UnscaledTime(), c.ReadValue<Vector2>()}); });
+    auto recording =
+        move.Performed().Add([&](const CallbackContext& c) { performed.push_back({Time::UnscaledTime(), c.ReadValue<Vector2>()}); });
 
     std::string error;
     auto script = InputScript::Parse(R"(# a short walk

@@ -16,12 +16,13 @@ struct Recorder {
         bool operator==(const Call&) const = default;
     };
     std::vector<Call> calls;
+    std::vector<Engine::Subscription> listening;
 
     void Attach(Engine::InputAction& action) {
         auto add = [this](const Engine::CallbackContext& c) { calls.push_back({c.phase, c.ReadValue<Engine::Vector2>()}); };
-        action.Started().Add(add);
-        action.Performed().Add(add);
-        action.Canceled().Add(add);
+        listening.push_back(action.Started().Add(add));
+        listening.push_back(action.Performed().Add(add));
+        listening.push_back(action.Canceled().Add(add));
     }
 };
 

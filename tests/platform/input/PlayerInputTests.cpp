@@ -37,7 +37,7 @@ protected:
         player = go->AddComponent<PlayerInput>();
         player->actions = asset;
         player->defaultControlScheme = "touch";
-        player->onControlsChanged.AddListener([this](std::string s) { schemes.push_back(s); });
+        recording = player->onControlsChanged.AddListener([this](std::string s) { schemes.push_back(s); });
         go->SetActive(true);
         world.StepFrames(1);
     }
@@ -51,6 +51,7 @@ protected:
     InputActionAsset* asset = nullptr;
     PlayerInput* player = nullptr;
     std::vector<std::string> schemes;
+    Subscription recording;
 };
 
 } // namespace
@@ -79,7 +80,7 @@ TEST_F(PlayerInputTest, SchemeFollowsTheDeviceInUse) {
 
 TEST_F(PlayerInputTest, SchemeSwitchesBeforeTheActionReports) {
     std::string seen;
-    asset->FindAction("Move")->Performed().Add([&](const CallbackContext&) {
+    auto seeing = asset->FindAction("Move")->Performed().Add([&](const CallbackContext&) {
         if (seen.empty())
             seen = player->CurrentControlScheme();
     });
@@ -91,9 +92,9 @@ TEST_F(PlayerInputTest, ActionEventsCarryEveryPhaseAndStopWhenDisabled) {
     player->GetGameObject()->SetActive(false);
     PlayerInputActionEvent e;
     e.action = "Player/Move";
-    std::vector<InputActionPhase> phases;
-    e.onAction.AddListener([&](CallbackContext c) { phases.push_back(c.phase); });
     player->actionEvents.push_back(e);
+    std::vector<InputActionPhase> phases;
+    auto recording = player->actionEvents.back().onAction.AddListener([&](CallbackContext c) { phases.push_back(c.phase); });
     player->GetGameObject()->SetActive(true);
     Send(InputEvent::KeyDown(Key::RightArrow));
     Send(InputEvent::KeyUp(Key::RightArrow));
@@ -107,8 +108,8 @@ TEST_F(PlayerInputTest, ActionEventsCarryEveryPhaseAndStopWhenDisabled) {
 
 TEST_F(PlayerInputTest, LosingTheLastDeviceOfTheSchemeIsReported) {
     int lost = 0, regained = 0;
-    player->onDeviceLost.AddListener([&] { ++lost; });
-    player->onDeviceRegained.AddListener([&] { ++regained; });
+    auto losing = player->onDeviceLost.AddListener([&] { ++lost; });
+    auto regaining = player->onDeviceRegained.AddListener([&] { ++regained; });
     Send(InputEvent::DeviceAdded(InputDeviceKind::Gamepad, 1));
     Send(InputEvent::GamepadButtonDown(GamepadButton::Start, 1));
     Send(InputEvent::DeviceRemoved(InputDeviceKind::Gamepad, 1));

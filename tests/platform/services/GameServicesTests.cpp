@@ -42,8 +42,9 @@ private:
 
 struct StatusLog {
     std::vector<std::pair<SignInStatus, std::optional<std::string>>> seen;
+    Engine::Subscription listening;
     void Listen(Services::IGameServices& s) {
-        s.StatusChanged().Add([this](SignInStatus st, const std::optional<std::string>& e) { seen.emplace_back(st, e); });
+        listening = s.StatusChanged().Add([this](SignInStatus st, const std::optional<std::string>& e) { seen.emplace_back(st, e); });
     }
 };
 

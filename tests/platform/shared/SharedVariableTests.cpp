@@ -35,8 +35,8 @@ TEST(SharedVariableTest, SetValueRaisesTheChangeEventWithThePreviousValueOnlyWhe
     EXPECT_EQ(steps->Value(), 5);
     std::vector<std::pair<int, int>> changes;
     int any = 0;
-    steps->AddListener([&](const int& value, const int& previous) { changes.emplace_back(value, previous); });
-    steps->AnyChange().Add([&] { ++any; });
+    auto changed = steps->AddListener([&](const int& value, const int& previous) { changes.emplace_back(value, previous); });
+    auto anyChange = steps->AnyChange().Add([&] { ++any; });
     steps->SetValue(5);
     steps->SetValue(6);
     steps->SetValue(6);
@@ -51,7 +51,7 @@ TEST(SharedVariableTest, SubclassesDecideEqualityAndLoadFromContent) {
     auto* door = dynamic_cast<DoorVariable*>(Assets::AddFromJson("Tests/Door", R"({"$type": "DoorVariable", "initialValue": 1})"));
     ASSERT_NE(door, nullptr);
     int changes = 0;
-    door->AddListener([&](const Door&, const Door&) { ++changes; });
+    auto changed = door->AddListener([&](const Door&, const Door&) { ++changes; });
     door->SetValue(Door::Back);
     door->SetValue(Door::Front);
     EXPECT_EQ(changes, 1);
@@ -64,11 +64,12 @@ TEST(SharedVariableTest, SubclassesDecideEqualityAndLoadFromContent) {
 TEST(SharedVariableTest, ANewWorldPutsTheInitialValueBackAndDropsListeners) {
     Shared::StringVariable* scheme = nullptr;
     int calls = 0;
+    Subscription listening; // outlives the first world, so only the world can have dropped the listener
     {
         Testing::HeadlessWorld world;
         scheme = dynamic_cast<Shared::StringVariable*>(
             Assets::AddFromJson("Tests/Scheme", R"({"$type": "StringVariable", "initialValue": "keyboard"})"));
-        scheme->AddListener([&](const std::string&, const std::string&) { ++calls; });
+        listening = scheme->AddListener([&](const std::string&, const std::string&) { ++calls; });
         scheme->SetValue("gamepad");
     }
     Testing::HeadlessWorld world;
@@ -82,13 +83,12 @@ TEST(SharedVariableTest, ListenersAddedOrRemovedDuringARaiseTakeEffectFromTheNex
     Testing::HeadlessWorld world;
     Shared::Vector2Variable position;
     std::vector<std::string> order;
-    std::uint64_t second = 0;
-    std::uint64_t self = 0;
+    Subscription second, self, added;
     self = position.AddListener([&](const Vector2&, const Vector2&) {
         order.push_back("first");
-        position.RemoveListener(second);
-        position.RemoveListener(self);
-        position.AddListener([&](const Vector2&, const Vector2&) { order.push_back("added"); });
+        second.Reset();
+        self.Reset();
+        added = position.AddListener([&](const Vector2&, const Vector2&) { order.push_back("added"); });
     });
     second = position.AddListener([&](const Vector2&, const Vector2&) { order.push_back("second"); });
     position.SetValue({1, 0});
@@ -103,16 +103,17 @@ TEST(SharedEventTest, RaiseRunsListenersInOrderAndSurvivesAThrowingOne) {
     auto* coord = dynamic_cast<Shared::Vector2Event*>(Assets::AddFromJson("Tests/OnCoord", R"({"$type": "Vector2Event"})"));
     ASSERT_TRUE(clear && coord);
     std::vector<int> order;
-    clear->AddListener([&] { order.push_back(1); });
-    clear->AddListener([] { throw std::runtime_error("listener broke"); });
+    auto first = clear->AddListener([&] { order.push_back(1); });
+    auto throwing = clear->AddListener([] { throw std::runtime_error("listener broke"); });
     auto third = clear->AddListener([&] { order.push_back(3); });
     clear->Raise();
     EXPECT_EQ(order, (std::vector<int>{1, 3}));
     EXPECT_TRUE(world.Logged(LogLevel::Error, "listener broke"));
-    EXPECT_TRUE(clear->RemoveListener(third));
-    EXPECT_FALSE(clear->RemoveListener(third));
+    third.Reset();
+    clear->Raise();
+    EXPECT_EQ(order, (std::vector<int>{1, 3, 1}));
     Vector2 got;
-    coord->AddListener([&](Vector2 v) { got = v; });
+    auto coordinate = coord->AddListener([&](Vector2 v) { got = v; });
     coord->Raise({3, 4});
     EXPECT_EQ(got, (Vector2{3, 4}));
 }

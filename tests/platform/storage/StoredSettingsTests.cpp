@@ -19,16 +19,16 @@ namespace {
 // Collects warnings while alive and keeps standard error quiet.
 struct LogCapture {
     std::vector<std::string> warnings;
-    Engine::Log::SinkId id;
+    Engine::Subscription sink;
     LogCapture() {
         Engine::Log::SetStderrEnabled(false);
-        id = Engine::Log::AddSink([this](Engine::LogLevel level, std::string_view line) {
+        sink = Engine::Log::AddSink([this](Engine::LogLevel level, std::string_view line) {
             if (level == Engine::LogLevel::Warning)
                 warnings.emplace_back(line);
         });
     }
     ~LogCapture() {
-        Engine::Log::RemoveSink(id);
+        sink.Reset();
         Engine::Log::SetStderrEnabled(true);
     }
 };

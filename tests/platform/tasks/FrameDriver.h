@@ -26,7 +26,7 @@ public:
     }
     ~FrameDriver() {
         Engine::FrameHooks::RunResetHooks();
-        Engine::Log::RemoveSink(sink_);
+        sink_.Reset();
         Engine::Time::Reset();
     }
 
@@ -47,7 +47,7 @@ public:
     std::vector<std::string> errors;
 
 private:
-    Engine::Log::SinkId sink_ = 0;
+    Engine::Subscription sink_;
 };
 
 /// Counts constructions and destructions: proves that a canceled frame destroyed its locals.

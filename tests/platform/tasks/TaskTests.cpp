@@ -127,7 +127,7 @@ TEST(Task, ContinuationsRunAtUpdateOrLateTiming) {
                 tasks.push_back(RecordPhase(log, c.wait));
         });
         driver.StepFrames(4);
-        Engine::FrameHooks::Remove(hook);
+        hook.Reset();
         EXPECT_EQ(log, std::vector<std::string>{c.expected});
     }
 }

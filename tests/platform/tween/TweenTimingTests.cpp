@@ -53,7 +53,6 @@ TEST(TweenTiming, ATweenMadeAfterTheTweenPhaseFirstUpdatesNextFrame) {
     world.StepFrames(1);
     EXPECT_EQ(p.log, (Strings{"start@2", "play@2"}));
     EXPECT_EQ(t.Elapsed(), 0.0f);
-    Engine::FrameHooks::Remove(hook);
 }
 
 TEST(TweenTiming, OnStartAndOnPlayWaitForTheDelay) {

@@ -211,10 +211,11 @@ protected:
         Image* image = ImageAt(name, center, {80, 40});
         auto* b = image->GetGameObject()->AddComponent<Button>();
         b->targetGraphic = image;
-        b->onClick.AddListener([this, name] { clicks.push_back(name); });
+        onClicks.push_back(b->onClick.AddListener([this, name] { clicks.push_back(name); }));
         return b;
     }
     std::vector<std::string> clicks;
+    std::vector<Engine::Subscription> onClicks;
 };
 
 TEST_F(ButtonTest, LeftClickOnAnInteractableButtonRaisesOnClick) {

@@ -41,7 +41,7 @@ public:
         });
     }
     ~WarningLog() {
-        Engine::Log::RemoveSink(sink_);
+        sink_.Reset();
         Engine::Log::SetStderrEnabled(true);
     }
     WarningLog(const WarningLog&) = delete;
@@ -50,7 +50,7 @@ public:
     std::vector<std::string> lines;
 
 private:
-    Engine::Log::SinkId sink_ = 0;
+    Engine::Subscription sink_;
 };
 
 class TurnTable : public testing::TestWithParam<TurnCase> {};

@@ -2,23 +2,15 @@
 
 namespace Brasko::Module::Prefs::Data::Base {
 
-PrefsVar::~PrefsVar() {
-    Release();
-}
-
 void PrefsVar::Start() {
-    if (listener_ == 0)
+    if (!listener_)
         listener_ = variable_->AnyChange().Add([this] { SetDirty(); });
     // Reading may change the value, which every other listener must hear; this wrapper itself starts clean.
     Internal_Read();
     _isDirty = false;
 }
 
-void PrefsVar::Release() {
-    if (listener_ != 0)
-        variable_->AnyChange().Remove(listener_);
-    listener_ = 0;
-}
+void PrefsVar::Release() { listener_.Reset(); }
 
 bool PrefsVar::Write() {
     if (!_isDirty)

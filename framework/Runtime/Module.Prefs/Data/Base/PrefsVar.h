@@ -12,7 +12,7 @@ namespace Brasko::Module::Prefs::Data::Base {
 class PrefsVar {
 public:
     explicit PrefsVar(Shared::VariableBase& variable) : variable_(&variable) {}
-    virtual ~PrefsVar();
+    virtual ~PrefsVar() = default;
     PrefsVar(const PrefsVar&) = delete;
     PrefsVar& operator=(const PrefsVar&) = delete;
 
@@ -36,7 +36,7 @@ protected:
 
 private:
     Shared::VariableBase* variable_;
-    Engine::Signal<>::Id listener_ = 0;
+    Engine::Subscription listener_;
     bool _isDirty = false;
 };
 
