@@ -5,7 +5,6 @@
 #include <iostream>
 #include <set>
 
-#include "game/Scripts/Core.Puzzle/LevelEditor/LevelJson.h"
 #include "framework/Runtime/Data/Direction.h"
 #include "game/Scripts/Core.Puzzle/Data/SO_LevelData.h"
 #include "game/Scripts/Core.Puzzle/Data/SO_LevelTable.h"
@@ -13,6 +12,7 @@
 #include "game/Scripts/Core.Puzzle/Entity/Logic/SO_EntityLogicCore.h"
 #include "game/Scripts/Core.Puzzle/Entity/Logic/SO_EntityLogicHandler.h"
 #include "game/Scripts/Core.Puzzle/Entity/Utility/BoardText.h"
+#include "game/Scripts/Core.Puzzle/LevelEditor/LevelJson.h"
 #include "game/Scripts/Core.Puzzle/LevelEditor/LevelSolver.h"
 #include "game/Scripts/Core.Puzzle/LevelEditor/LevelValidator.h"
 #include "platform/data/Assets.h"

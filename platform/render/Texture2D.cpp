@@ -64,7 +64,8 @@ std::shared_ptr<Texture2D> Texture2D::LoadPng(const std::string& path, std::stri
             *error = "cannot read image '" + path + "': " + problem;
         return nullptr;
     }
-    SDL_Surface* s = IMG_Load_RW(SDL_RWFromConstMem(read.bytes.data(), static_cast<int>(read.bytes.size())), 1);
+    SDL_Surface* s =
+        IMG_Load_RW(SDL_RWFromConstMem(read.bytes.data(), static_cast<int>(read.bytes.size())), 1);
     if (!s) {
         if (error)
             *error = "cannot read image '" + path + "': " + IMG_GetError();

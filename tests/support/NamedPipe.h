@@ -18,7 +18,8 @@ namespace Engine::Testing {
 /// A test then checks `ReleasedAReader()` to fail instead of hanging.
 class NamedPipe {
 public:
-    explicit NamedPipe(std::filesystem::path path, std::chrono::milliseconds patience = std::chrono::seconds(5))
+    explicit NamedPipe(std::filesystem::path path,
+                       std::chrono::milliseconds patience = std::chrono::seconds(5))
         : path_(std::move(path)) {
         made_ = ::mkfifo(path_.c_str(), 0644) == 0;
         watchdog_ = std::thread([this, patience] { Watch(patience); });

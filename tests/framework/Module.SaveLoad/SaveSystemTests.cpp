@@ -314,9 +314,9 @@ TEST(SaveSystem, FailedWritesBackOffFromOneSecondToThirtyAndLogOnlyTheFirstFailu
             rig.world.StepFrames(1);
     };
     // Seconds after the first failure, and the writes tried by then: retries near 1, 3, 7, 15, 31, 61, 91.
-    const std::pair<double, int> schedule[] = {{0.9, 1},  {1.2, 2},  {2.9, 2},  {3.2, 3},  {6.9, 3},  {7.2, 4},
-                                               {14.9, 4}, {15.2, 5}, {30.9, 5}, {31.2, 6}, {60.9, 6}, {61.2, 7},
-                                               {90.9, 7}, {91.2, 8}};
+    const std::pair<double, int> schedule[] = {{0.9, 1},  {1.2, 2},  {2.9, 2},  {3.2, 3},  {6.9, 3},
+                                               {7.2, 4},  {14.9, 4}, {15.2, 5}, {30.9, 5}, {31.2, 6},
+                                               {60.9, 6}, {61.2, 7}, {90.9, 7}, {91.2, 8}};
     for (const auto& [seconds, writes] : schedule) {
         stepTo(seconds);
         EXPECT_EQ(storage->writes, writes) << "at " << seconds << " s";

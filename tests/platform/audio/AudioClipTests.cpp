@@ -10,8 +10,8 @@
 #include "platform/audio/WavFile.h"
 #include "platform/data/Assets.h"
 #include "platform/engine/ContentError.h"
-#include "support/NamedPipe.h"
 #include "support/HeadlessWorld.h"
+#include "support/NamedPipe.h"
 
 using Engine::AudioClip;
 using Engine::WavData;
@@ -182,15 +182,21 @@ TEST(AudioClipAsset, BrokenClipsNameTheFileAndTheField) {
     std::vector<Case> cases{
         {"BadWave", R"({"$type": "AudioClip", "synth": {"layers": [{"wave": "organ"}]}})",
          "Sounds/BadWave.json: field \"synth.layers[0].wave\": unknown wave \"organ\""},
-        {"NoLayers", R"({"$type": "AudioClip", "synth": {"layers": []}})", "Sounds/NoLayers.json: field \"synth.layers\":"},
+        {"NoLayers", R"({"$type": "AudioClip", "synth": {"layers": []}})",
+         "Sounds/NoLayers.json: field \"synth.layers\":"},
         {"BadFrequency", R"({"$type": "AudioClip", "synth": {"layers": [{"frequency": 0}]}})",
          "synth.layers[0].frequency"},
-        {"Both", R"({"$type": "AudioClip", "wav": "x.wav", "synth": {"layers": [{}]}})", "Sounds/Both.json: field \"wav\":"},
+        {"Both", R"({"$type": "AudioClip", "wav": "x.wav", "synth": {"layers": [{}]}})",
+         "Sounds/Both.json: field \"wav\":"},
         {"Neither", R"({"$type": "AudioClip"})", "Sounds/Neither.json: field \"wav\": a clip needs"},
-        {"Missing", R"({"$type": "AudioClip", "wav": "nothing.wav"})", "Sounds/Missing.json: field \"wav\": \"nothing.wav\": cannot open"},
-        {"Pipe", R"({"$type": "AudioClip", "wav": "pipe.wav"})", "Sounds/Pipe.json: field \"wav\": \"pipe.wav\": is a named pipe"},
-        {"Escape", R"({"$type": "AudioClip", "wav": "../../etc/passwd"})", "must be a path inside the content folder"},
-        {"Absolute", R"({"$type": "AudioClip", "wav": "/etc/passwd"})", "must be a path inside the content folder"},
+        {"Missing", R"({"$type": "AudioClip", "wav": "nothing.wav"})",
+         "Sounds/Missing.json: field \"wav\": \"nothing.wav\": cannot open"},
+        {"Pipe", R"({"$type": "AudioClip", "wav": "pipe.wav"})",
+         "Sounds/Pipe.json: field \"wav\": \"pipe.wav\": is a named pipe"},
+        {"Escape", R"({"$type": "AudioClip", "wav": "../../etc/passwd"})",
+         "must be a path inside the content folder"},
+        {"Absolute", R"({"$type": "AudioClip", "wav": "/etc/passwd"})",
+         "must be a path inside the content folder"},
     };
     for (auto& c : cases)
         WriteText(root / "Sounds" / (std::string(c.name) + ".json"), c.json);

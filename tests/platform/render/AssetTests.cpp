@@ -69,7 +69,8 @@ TEST_F(RenderAssetTest, BrokenSpriteAssetsNameTheFileAndTheField) {
         {"Missing", R"({"$type": "Sprite", "texture": "Sprites/Nowhere.png"})", "texture"},
         {"Pipe", R"({"$type": "Sprite", "texture": "Sprites/Pipe.png"})", "named pipe"},
         {"Unnamed", R"({"$type": "Sprite"})", "texture"},
-        {"Flat", R"({"$type": "Sprite", "texture": "Sprites/Block.png", "pixelsPerUnit": 0})", "pixelsPerUnit"},
+        {"Flat", R"({"$type": "Sprite", "texture": "Sprites/Block.png", "pixelsPerUnit": 0})",
+         "pixelsPerUnit"},
     };
     Testing::HeadlessWorld::Options options;
     options.contentRoot = root;

@@ -167,9 +167,11 @@ TEST_F(LevelToolTest, ErrorsNameThePathAsGivenAndSayWhatIsWrong) {
         {{"validate", wrongField}, 1, wrongField + ": field \"stepLimit\": expected an integer, got text"},
         {{"validate", folder}, 1, folder + ": is a folder, not a file"},
         {{"show", "--board", folder}, 2, "tovrin-level: " + folder + ": is a folder, not a file"},
-        {{"show", "--board", pipe.Path().string()}, 2,
+        {{"show", "--board", pipe.Path().string()},
+         2,
          "tovrin-level: " + pipe.Path().string() + ": is a named pipe, not a file"},
-        {{"create", (dir_ / "new.json").string(), "--board", folder}, 2,
+        {{"create", (dir_ / "new.json").string(), "--board", folder},
+         2,
          "tovrin-level: " + folder + ": is a folder, not a file"},
     };
     for (const Case& c : cases) {

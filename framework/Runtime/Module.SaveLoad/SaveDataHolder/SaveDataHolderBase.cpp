@@ -2,8 +2,8 @@
 
 #include "framework/Runtime/Module.SaveLoad/SaveLoadSingleton.h"
 #include "framework/Runtime/Utility/Crypto.h"
-#include "platform/engine/Reflector.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/Reflector.h"
 #include "platform/engine/Time.h"
 #include "platform/storage/AesEcbCipher.h"
 #include "platform/storage/Files.h"

@@ -10,10 +10,10 @@ namespace Tovrin::Core::Puzzle::LevelEditor {
 
 using Brasko::Data::Direction;
 using Data::SO_LevelData;
+using Entity::PuzzleConfig;
 using Entity::Data::EntityData;
 using Entity::Data::MapData;
 using Entity::Enum::ActionResultType;
-using Entity::PuzzleConfig;
 using Entity::Logic::SO_EntityLogicHandler;
 
 namespace {
@@ -27,12 +27,13 @@ std::string CoordText(const EntityData& e) {
 std::vector<std::string> LevelValidator::Check(const SO_LevelData& level, const SO_EntityLogicHandler& handler) {
     std::vector<std::string> problems;
     MapData map(level.map);
-    for (const auto& [name, list] : {std::pair{"floors", &map.Floors()}, std::pair{"actors", &map.Actors()}}) {
+    for (const auto& [name, list] :
+         {std::pair{"floors", &map.Floors()}, std::pair{"actors", &map.Actors()}}) {
         for (std::size_t i = 0; i < list->size(); ++i) {
             const EntityData& e = (*list)[i];
             if (handler.GetLogicOf(&e) == nullptr)
-                problems.push_back("map: entity at " + CoordText(e) + " has logicHash " + std::to_string(e.logicHash) +
-                                   ", which no kind has");
+                problems.push_back("map: entity at " + CoordText(e) + " has logicHash " +
+                                   std::to_string(e.logicHash) + ", which no kind has");
             // The rules step coordinates by one; off the board nothing is defined, not even the next cell.
             if (!PuzzleConfig::IsInsideMap(e.coord))
                 problems.push_back("map: " + std::string(name) + "[" + std::to_string(i) + "] (logicHash " +
