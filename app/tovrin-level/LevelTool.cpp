@@ -258,7 +258,15 @@ std::optional<MapData> LevelTool::BoardArgument(const std::vector<std::string>& 
     const auto levels = Positional(args, first, {"--moves", "--max-steps"});
     if (levels.size() != 1)
         return std::nullopt;
-    return MapData(LoadLevel(levels[0]).asset->map);
+    return PlayableBoard(LoadLevel(levels[0]));
+}
+
+// The rules step coordinates by one, so a board with an entity off it is refused before they run.
+MapData LevelTool::PlayableBoard(const LoadedLevel& level) {
+    MapData map(level.asset->map);
+    if (const auto off = LevelValidator::OffBoard(map); !off.empty())
+        throw InputError(level.shown + ": " + off.front());
+    return map;
 }
 
 // The ending level is named by the level holder, not by the table: every level asset of the levels
@@ -334,6 +342,7 @@ int LevelTool::Solve(const std::vector<std::string>& args) {
     if (levels.size() != 1)
         throw InputError("solve takes one LEVEL");
     const LoadedLevel level = LoadLevel(levels[0]);
+    PlayableBoard(level);
     LevelSolver::Options options;
     options.maxSteps = level.asset->stepLimit;
     if (auto n = FlagValue(args, "--max-steps"))

@@ -46,6 +46,7 @@ private:
     LoadedLevel LoadLevelFile(const std::string& arg);
     void AddUnlistedLevels(std::vector<LoadedLevel>& levels);
     Entity::Data::MapData LoadBoardFile(const std::string& file);
+    Entity::Data::MapData PlayableBoard(const LoadedLevel& level);
     /// The board a command works on: `--board FILE` or a level argument.
     std::optional<Entity::Data::MapData> BoardArgument(const std::vector<std::string>& args,
                                                                      std::size_t first);

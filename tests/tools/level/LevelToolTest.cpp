@@ -256,6 +256,15 @@ TEST_F(LevelToolTest, ValidateReportsEntitiesOffTheBoard) {
         ": map: floors[4] (logicHash 101) at (0, -1) is off the 10 x 7 board\n" + level +
         ": map: actors[0] (logicHash 201) at (2147483647, -2147483648) is off the 10 x 7 board\n";
     EXPECT_EQ(run.out, expected);
+    // The rules never run on such a board: it is refused, not played.
+    const std::string refused =
+        "tovrin-level: " + level + ": map: floors[1] (logicHash 101) at (-1, 0) is off";
+    for (const std::vector<std::string>& args : {std::vector<std::string>{"play", level, "--moves", "RRLL"},
+                                                 std::vector<std::string>{"solve", level}}) {
+        const ToolRun play = Tool(args);
+        EXPECT_EQ(play.code, 2) << args[0];
+        EXPECT_EQ(play.err.substr(0, refused.size()), refused) << args[0] << ": " << play.err;
+    }
 }
 
 TEST_F(LevelToolTest, ShippedContentValidates) {

@@ -24,17 +24,12 @@ std::string CoordText(const EntityData& e) {
 
 } // namespace
 
-std::vector<std::string> LevelValidator::Check(const SO_LevelData& level, const SO_EntityLogicHandler& handler) {
+std::vector<std::string> LevelValidator::OffBoard(const MapData& map) {
     std::vector<std::string> problems;
-    MapData map(level.map);
     for (const auto& [name, list] :
          {std::pair{"floors", &map.Floors()}, std::pair{"actors", &map.Actors()}}) {
         for (std::size_t i = 0; i < list->size(); ++i) {
             const EntityData& e = (*list)[i];
-            if (handler.GetLogicOf(&e) == nullptr)
-                problems.push_back("map: entity at " + CoordText(e) + " has logicHash " +
-                                   std::to_string(e.logicHash) + ", which no kind has");
-            // The rules step coordinates by one; off the board nothing is defined, not even the next cell.
             if (!PuzzleConfig::IsInsideMap(e.coord))
                 problems.push_back("map: " + std::string(name) + "[" + std::to_string(i) + "] (logicHash " +
                                    std::to_string(e.logicHash) + ") at " + CoordText(e) + " is off the " +
@@ -42,6 +37,22 @@ std::vector<std::string> LevelValidator::Check(const SO_LevelData& level, const 
                                    std::to_string(PuzzleConfig::MapSizeY) + " board");
         }
     }
+    return problems;
+}
+
+std::vector<std::string> LevelValidator::Check(const SO_LevelData& level,
+                                               const SO_EntityLogicHandler& handler) {
+    std::vector<std::string> problems;
+    MapData map(level.map);
+    for (const auto* list : {&map.Floors(), &map.Actors()}) {
+        for (const EntityData& e : *list) {
+            if (handler.GetLogicOf(&e) == nullptr)
+                problems.push_back("map: entity at " + CoordText(e) + " has logicHash " +
+                                   std::to_string(e.logicHash) + ", which no kind has");
+        }
+    }
+    for (std::string& p : OffBoard(map))
+        problems.push_back(std::move(p));
     if (map.GetPlayer(handler).first == nullptr)
         problems.push_back("map: no player");
     if (map.GetGoal(handler).first == nullptr)
