@@ -1,7 +1,9 @@
 #include "app/tovrin/Program.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <optional>
 #include <thread>
 
 #include <nlohmann/json.hpp>
@@ -18,16 +20,21 @@ namespace {
 
 constexpr float HeadlessStep = 1.0f / 60.0f;
 
-bool ReadNumber(const char* name, double& out) {
-    if (!Engine::CommandLine::Has(name))
-        return true;
-    auto value = Engine::CommandLine::GetNumber(name);
-    if (!value || *value < 0) {
-        Engine::Log::Error(std::string("--") + name + " needs a number that is not negative");
-        return false;
+// Bounds far beyond any real run (the seconds are over 115 days), and small enough that either limit
+// counted in frames stays well inside a long.
+constexpr Engine::CommandLine::NumberRule FrameLimit{0, 1e9, "frames",
+                                                     Engine::CommandLine::NumberKind::Whole};
+constexpr Engine::CommandLine::NumberRule SecondsLimit{0, 1e7, "seconds",
+                                                       Engine::CommandLine::NumberKind::Fractional};
+
+// The frames a headless run steps: the smaller of the two limits, --seconds counted in fixed steps.
+std::optional<long> HeadlessFrameLimit(const ProgramOptions& options) {
+    std::optional<long> limit = options.frames;
+    if (options.seconds) {
+        auto bySeconds = static_cast<long>(std::ceil(*options.seconds / HeadlessStep - 1e-6));
+        limit = limit ? std::min(*limit, bySeconds) : bySeconds;
     }
-    out = *value;
-    return true;
+    return limit;
 }
 
 } // namespace
@@ -36,14 +43,12 @@ bool ReadProgramOptions(ProgramOptions& options) {
     options.headless = Engine::CommandLine::Has("headless");
     if (auto scene = Engine::CommandLine::Get("scene"); scene && !scene->empty())
         options.scene = *scene;
-    double frames = -1.0;
-    double seconds = -1.0;
-    if (!ReadNumber("frames", frames) || !ReadNumber("seconds", seconds))
+    std::optional<double> frames;
+    if (!Engine::CommandLine::ReadNumber("frames", FrameLimit, frames) ||
+        !Engine::CommandLine::ReadNumber("seconds", SecondsLimit, options.seconds))
         return false;
-    if (frames >= 0.0)
-        options.frames = static_cast<long>(frames);
-    if (seconds >= 0.0)
-        options.seconds = seconds;
+    if (frames)
+        options.frames = static_cast<long>(*frames);
     return true;
 }
 
@@ -67,12 +72,8 @@ std::string FirstSceneName(const ProgramOptions& options) {
 
 void RunFrames(Engine::World& world, const ProgramOptions& options) {
     if (options.headless) {
-        long limit = options.frames ? *options.frames : -1;
-        if (options.seconds) {
-            long bySeconds = static_cast<long>(std::ceil(*options.seconds / HeadlessStep - 1e-6));
-            limit = limit < 0 ? bySeconds : std::min(limit, bySeconds);
-        }
-        for (long i = 0; (limit < 0 || i < limit) && !Engine::Application::QuitRequested(); ++i)
+        std::optional<long> limit = HeadlessFrameLimit(options);
+        for (long i = 0; (!limit || i < *limit) && !Engine::Application::QuitRequested(); ++i)
             world.Step(HeadlessStep);
         return;
     }

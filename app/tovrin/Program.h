@@ -17,12 +17,14 @@ struct ProgramOptions {
     std::optional<double> seconds;
 };
 
-/// Reads the program's options from the command-line store; false (logged) when one is malformed.
+/// Reads the program's options from the command-line store; false (logged) when one is malformed: --frames
+/// takes a whole number from 0 to 10^9, --seconds a number from 0 to 10^7.
 bool ReadProgramOptions(ProgramOptions& options);
 /// The scene to start with: --scene, else content/Game.json's "firstScene"; empty (logged) when none.
 std::string FirstSceneName(const ProgramOptions& options);
-/// Runs frames until the frame or time limit, or a quit request. Headless runs use a fixed 1/60 s step as
-/// fast as they can; windowed runs use real frame times at the target frame rate (default 60).
+/// Runs frames until the frame or time limit (whichever comes first), or a quit request. Headless runs use
+/// a fixed 1/60 s step as fast as they can; windowed runs use real frame times at the target frame rate
+/// (default 60).
 void RunFrames(Engine::World& world, const ProgramOptions& options);
 
 } // namespace Tovrin::App

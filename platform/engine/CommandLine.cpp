@@ -1,8 +1,13 @@
 #include "platform/engine/CommandLine.h"
 
 #include <charconv>
+#include <cmath>
 #include <map>
 #include <set>
+
+#include <fmt/format.h>
+
+#include "platform/engine/Log.h"
 
 namespace Engine {
 namespace {
@@ -15,6 +20,11 @@ struct Store {
 Store& State() {
     static Store store;
     return store;
+}
+
+// A range's bound as a person writes it: "8192", "10000000", "0.5".
+std::string Bound(double value) {
+    return fmt::format("{}", value);
 }
 
 } // namespace
@@ -70,9 +80,24 @@ std::optional<double> CommandLine::GetNumber(std::string_view name) {
         return std::nullopt;
     double d = 0.0;
     auto [ptr, ec] = std::from_chars(v->data(), v->data() + v->size(), d);
-    if (ec != std::errc() || ptr != v->data() + v->size())
+    if (ec != std::errc() || ptr != v->data() + v->size() || !std::isfinite(d))
         return std::nullopt;
     return d;
+}
+
+bool CommandLine::ReadNumber(std::string_view name, const NumberRule& rule, std::optional<double>& value) {
+    if (!Has(name))
+        return true;
+    auto number = GetNumber(name);
+    bool kindMatches = rule.kind == NumberKind::Fractional || (number && std::floor(*number) == *number);
+    if (number && kindMatches && *number >= rule.min && *number <= rule.max) {
+        value = *number;
+        return true;
+    }
+    const char* kind = rule.kind == NumberKind::Whole ? "a whole number" : "a number";
+    Log::Error(fmt::format("--{} needs {} of {} from {} to {}", name, kind, rule.unit, Bound(rule.min),
+                           Bound(rule.max)));
+    return false;
 }
 
 void CommandLine::Set(std::string name, std::string value) { State().values[std::move(name)] = std::move(value); }

@@ -39,9 +39,10 @@ Transform* GameObject::GetTransform() const { return static_cast<Transform*>(com
 void GameObject::SetActive(bool active) {
     if (active == activeSelf_)
         return;
-    bool was = ActiveInHierarchy();
+    bool was = activeInHierarchy_;
     activeSelf_ = active;
-    bool now = ActiveInHierarchy();
+    RefreshActiveInHierarchy();
+    bool now = activeInHierarchy_;
     if (!IsLive() || was == now || destroyPending_)
         return;
     if (now)
@@ -50,11 +51,29 @@ void GameObject::SetActive(bool active) {
         Lifecycle::DisableTree(this);
 }
 
-bool GameObject::ActiveInHierarchy() const {
-    for (const GameObject* o = this; o; o = o->parent_)
-        if (!o->activeSelf_)
-            return false;
-    return true;
+namespace {
+std::uint64_t hierarchyVisits = 0;
+}
+
+void GameObject::RefreshActiveInHierarchy() {
+    // The flags below an object follow from its own, so the walk stops wherever a flag stays as it was;
+    // a stack rather than recursion, for chains of any depth.
+    std::vector<GameObject*> stack{this};
+    while (!stack.empty()) {
+        GameObject* o = stack.back();
+        stack.pop_back();
+        ++hierarchyVisits;
+        bool now = o->activeSelf_ && (!o->parent_ || o->parent_->activeInHierarchy_);
+        if (now == o->activeInHierarchy_)
+            continue;
+        o->activeInHierarchy_ = now;
+        for (auto& child : o->children_)
+            stack.push_back(child.get());
+    }
+}
+
+std::uint64_t GameObject::HierarchyVisits() {
+    return hierarchyVisits;
 }
 
 Scene* GameObject::GetScene() const { return scene_; }

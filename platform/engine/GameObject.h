@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <span>
 #include <string>
@@ -50,8 +51,12 @@ public:
     Transform* GetTransform() const;
     void SetActive(bool active);
     bool ActiveSelf() const { return activeSelf_; }
-    /// Active itself and every ancestor active.
-    bool ActiveInHierarchy() const;
+    /// Active itself and every ancestor active. Kept up to date when an object's own flag or its place in
+    /// the tree changes, so that reading it (every object, every frame) costs nothing.
+    bool ActiveInHierarchy() const { return activeInHierarchy_; }
+    /// A running count of the objects whose active-in-hierarchy flag has been worked out, so that tests and
+    /// benchmarks can show the work stays linear in the objects a change reaches.
+    static std::uint64_t HierarchyVisits();
     const std::string& Tag() const { return tag_; }
     void SetTag(std::string tag) { tag_ = std::move(tag); }
     bool CompareTag(std::string_view tag) const { return tag_ == tag; }
@@ -155,6 +160,8 @@ private:
     }
     void ReplaceTransform(std::unique_ptr<Component> transform);
     void SetSceneRecursive(Scene* scene);
+    /// Works the flag out again after a change of the own flag or of the parent, and below where it changed.
+    void RefreshActiveInHierarchy();
 
     std::vector<std::unique_ptr<Component>> components_;
     std::vector<std::unique_ptr<GameObject>> children_;
@@ -163,6 +170,7 @@ private:
     std::string tag_ = "Untagged";
     int layer_ = 0;
     bool activeSelf_ = true;
+    bool activeInHierarchy_ = true;
     bool destroyPending_ = false;
 };
 

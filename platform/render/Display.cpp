@@ -21,17 +21,16 @@ namespace {
 
 constexpr int DefaultWidth = 1280;
 constexpr int DefaultHeight = 720;
+constexpr CommandLine::NumberRule SizeRule{16, 8192, "pixels", CommandLine::NumberKind::Whole};
+// As the program's --seconds: far beyond any real run, and a frame count that fits a long.
+constexpr CommandLine::NumberRule ScreenshotTimeRule{0, 1e7, "seconds", CommandLine::NumberKind::Fractional};
 
-// A whole number of pixels in 16..8192 from --<name>, else the fallback; nullopt when malformed.
+// The size from --<name>, else the fallback; nullopt (logged) when malformed.
 std::optional<int> ReadSize(const char* name, int fallback) {
-    if (!CommandLine::Has(name))
-        return fallback;
-    auto value = CommandLine::GetNumber(name);
-    if (!value || *value < 16 || *value > 8192 || std::floor(*value) != *value) {
-        Log::Error(std::string("--") + name + " needs a whole number of pixels from 16 to 8192");
+    std::optional<double> value;
+    if (!CommandLine::ReadNumber(name, SizeRule, value))
         return std::nullopt;
-    }
-    return static_cast<int>(*value);
+    return value ? static_cast<int>(*value) : fallback;
 }
 
 } // namespace
@@ -45,11 +44,13 @@ std::unique_ptr<Display> Display::FromCommandLine(bool headless) {
         return nullptr;
     std::unique_ptr<Display> display;
     if (auto file = CommandLine::Get("screenshot")) {
-        auto at = CommandLine::GetNumber("at");
-        if (file->empty() || (CommandLine::Has("at") && (!at || *at < 0))) {
-            Log::Error("--screenshot needs a file name, and --at a number of seconds that is not negative");
+        if (file->empty()) {
+            Log::Error("--screenshot needs a file name");
             return nullptr;
         }
+        std::optional<double> at;
+        if (!CommandLine::ReadNumber("at", ScreenshotTimeRule, at))
+            return nullptr;
         std::string error;
         auto backend = SoftwareBackend::Create(*width, *height, &error);
         if (!backend) {

@@ -3,13 +3,14 @@
 #include "framework/Runtime/Module.Initialization/Base/IAsyncInitRequired.h"
 #include "framework/Runtime/Module.Initialization/Base/IInitRequired.h"
 #include "framework/Runtime/Module.Initialization/Base/ILateInitRequired.h"
-#include "platform/engine/Reflector.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/CommandLine.h"
 #include "platform/engine/FindObjects.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/Reflector.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/tasks/Awaiters.h"
+#include "platform/tasks/OperationCanceledError.h"
 #include "platform/tasks/WhenAll.h"
 
 #include <algorithm>
@@ -23,6 +24,27 @@ using Base::ILateInitRequired;
 
 ENGINE_REGISTER(ObjectInitializer);
 
+namespace {
+
+void ReportFailure(const std::string& what) {
+    Engine::Log::Error("Start-up failed: " + what);
+    Engine::CommandLine::Set(std::string(ObjectInitializer::StartupErrorOption), what);
+    Engine::Application::Quit();
+}
+
+// Start-up is bound to the initializer, so it ends canceled, without a word, when the initializer's object
+// goes during a wait. The game could only wait for ever then, so that end is a failure as well. This
+// watcher holds nothing of the initializer; the end of the world destroys it without resuming it.
+Tasks::Task<void> WatchStartup(Tasks::Task<void> startup) {
+    try {
+        co_await startup;
+    } catch (const Tasks::OperationCanceledError&) {
+        ReportFailure("the initializer's object was destroyed before start-up finished");
+    }
+}
+
+} // namespace
+
 void ObjectInitializer::Reflect(Engine::Reflector& r) {
     Engine::Behaviour::Reflect(r);
     r.Field("loadScnAfterInit", loadScnAfterInit);
@@ -30,7 +52,7 @@ void ObjectInitializer::Reflect(Engine::Reflector& r) {
 }
 
 void ObjectInitializer::Awake() {
-    RunStartup().Forget();
+    WatchStartup(RunStartup()).Forget();
 }
 
 Tasks::Task<void> ObjectInitializer::RunStartup() {
@@ -85,12 +107,6 @@ void ObjectInitializer::RunLateInits(const std::vector<Engine::Ref<Engine::Behav
     for (const auto& late : lateInits)
         if (late)
             late->Init();
-}
-
-void ObjectInitializer::ReportFailure(const std::string& what) {
-    Engine::Log::Error("Start-up failed: " + what);
-    Engine::CommandLine::Set(std::string(StartupErrorOption), what);
-    Engine::Application::Quit();
 }
 
 } // namespace Brasko::Module::Initialization

@@ -15,9 +15,10 @@ namespace Brasko::Module::Initialization {
 /// priority; then it loads the target scene. Visiting is per behaviour, so an object with k behaviours has
 /// its initializers called k times: scene data keeps each initializer alone on its object.
 ///
-/// An exception ends start-up where it arises. It is logged as an error, and since the game could only
-/// wait for ever after it, the program is asked to quit with the error recorded under the command-line
-/// option `StartupErrorOption`, which the game's main turns into a message and exit status 1.
+/// An exception ends start-up where it arises, and so does the initializer's object going before start-up
+/// has finished. Either is logged as an error, and since the game could only wait for ever after it, the
+/// program is asked to quit with the error recorded under the command-line option `StartupErrorOption`,
+/// which the game's main turns into a message and exit status 1.
 class ObjectInitializer : public Engine::Behaviour {
 public:
     enum class State { None = 0, Success = 1, Failed = 2 };
@@ -39,7 +40,6 @@ private:
     Tasks::Task<void> RunStartup();
     std::vector<Tasks::Task<bool>> RunInits(const std::vector<Engine::Ref<Engine::Behaviour>>& visited);
     void RunLateInits(const std::vector<Engine::Ref<Engine::Behaviour>>& visited);
-    void ReportFailure(const std::string& what);
 
     State initState_ = State::None;
 };

@@ -252,6 +252,7 @@ std::unique_ptr<GameObject> Lifecycle::TakeFromContainer(GameObject* object) {
 void Lifecycle::PutInContainer(std::unique_ptr<GameObject> object, GameObject* parent, Scene* scene, int index) {
     GameObject* raw = object.get();
     raw->parent_ = parent;
+    raw->RefreshActiveInHierarchy();
     raw->SetSceneRecursive(parent ? parent->scene_ : scene);
     auto& list = parent ? parent->children_ : scene->roots_;
     if (index < 0 || index > static_cast<int>(list.size()))

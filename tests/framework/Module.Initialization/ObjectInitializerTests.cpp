@@ -5,6 +5,7 @@
 
 #include "platform/engine/Application.h"
 #include "platform/engine/CommandLine.h"
+#include "platform/engine/Destroy.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/SceneManager.h"
@@ -175,6 +176,53 @@ TEST(ObjectInitializer, AsyncOutcomesDecideTheStateAndWhatRunsAfter) {
                 << c.name;
         }
     }
+}
+
+// Start-up is bound to the initializer's object. When that object goes during the asynchronous wait the
+// routine ends there, and the game could only wait for ever after it: that end is a failure too.
+TEST(ObjectInitializer, ItsObjectGoingDuringTheAsyncWaitFailsStartUp) {
+    const std::string error = "the initializer's object was destroyed before start-up finished";
+    struct Case {
+        const char* name;
+        void (*remove)(ObjectInitializer*);
+    };
+    const Case cases[] = {
+        {"destroyed", [](ObjectInitializer* init) { Engine::Destroy(init->GetGameObject()); }},
+        {"destroyed at once",
+         [](ObjectInitializer* init) { Engine::DestroyImmediate(init->GetGameObject()); }},
+        {"its scene replaced",
+         [](ObjectInitializer*) { Engine::SceneManager::LoadScene("Other", Engine::LoadSceneMode::Single); }},
+    };
+    for (const auto& c : cases) {
+        Rig rig;
+        rig.world.AddSceneSource("Other", R"({"$type": "Scene", "objects": [{"name": "Elsewhere"}]})");
+        // The waiting init survives scene loads, so that only the initializer goes.
+        auto* async = rig.Add<AsyncInit>("Async");
+        async->frames = 4;
+        Engine::DontDestroyOnLoad(async->GetGameObject());
+        rig.Add<LateInit>("Late");
+        auto* init = rig.Start();
+        rig.Step(1);
+        c.remove(init);
+        rig.Step(6);
+
+        EXPECT_EQ(Rig::Count("late:late"), 0) << c.name;
+        EXPECT_FALSE(rig.InTarget()) << c.name;
+        EXPECT_EQ(Rig::StartupError(), error) << c.name;
+        EXPECT_TRUE(Engine::Application::QuitRequested()) << c.name;
+        EXPECT_TRUE(rig.world.Logged(Engine::LogLevel::Error, "Start-up failed: " + error)) << c.name;
+    }
+}
+
+// The end of the world is not a start-up failure: it takes a waiting start-up with it silently.
+TEST(ObjectInitializer, TheWorldEndingDuringTheWaitReportsNothing) {
+    {
+        Rig rig;
+        rig.Add<AsyncInit>("Async")->frames = 4;
+        rig.Start();
+        rig.Step(1);
+    }
+    EXPECT_EQ(Rig::StartupError(), "");
 }
 
 TEST(ObjectInitializer, LateInitsRunHighestPriorityFirstAndAFailureStopsTheRest) {

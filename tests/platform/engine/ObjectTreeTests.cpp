@@ -1,15 +1,17 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <string>
 #include <typeinfo>
 #include <vector>
 
-#include "platform/engine/Reflector.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Destroy.h"
 #include "platform/engine/FindObjects.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Instantiate.h"
+#include "platform/engine/Reflector.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/Transform.h"
 #include "support/HeadlessWorld.h"
@@ -46,6 +48,28 @@ void ExpectNear(Vector3 actual, Vector3 expected) {
     EXPECT_NEAR(actual.x, expected.x, 1e-4f);
     EXPECT_NEAR(actual.y, expected.y, 1e-4f);
     EXPECT_NEAR(actual.z, expected.z, 1e-4f);
+}
+
+// The flag the slow way: the object and every ancestor active.
+bool ActiveThroughAncestors(const GameObject* o) {
+    for (; o; o = o->Parent())
+        if (!o->ActiveSelf())
+            return false;
+    return true;
+}
+
+// Every object of every live scene has the flag its ancestors give it.
+void ExpectActiveFlagsRight(World& world, const std::string& after) {
+    for (Scene* scene : world.LiveScenes()) {
+        std::vector<GameObject*> stack = scene->GetRootGameObjects();
+        while (!stack.empty()) {
+            GameObject* o = stack.back();
+            stack.pop_back();
+            EXPECT_EQ(o->ActiveInHierarchy(), ActiveThroughAncestors(o)) << after << ": " << o->Path();
+            for (int i = 0; i < o->ChildCount(); ++i)
+                stack.push_back(o->GetChild(i));
+        }
+    }
 }
 
 std::vector<std::string> Names(const std::vector<Button*>& list) {
@@ -154,6 +178,88 @@ TEST_F(ObjectTreeTest, ActiveInHierarchyFollowsEveryAncestor) {
     b->SetActive(false);
     EXPECT_TRUE(a->ActiveInHierarchy());
     EXPECT_FALSE(c->ActiveInHierarchy());
+}
+
+// The flag is kept up to date on every change rather than worked out on every read; each kind of change
+// below must leave it right on every object, one change after another on the same tree.
+TEST_F(ObjectTreeTest, ActiveInHierarchyStaysRightThroughEveryKindOfChange) {
+    GameObject* a = GameObject::Create("A");
+    GameObject* b = GameObject::Create("B", a);
+    GameObject* c = GameObject::Create("C", b);
+    GameObject* d = GameObject::Create("D", c);
+    GameObject* off = GameObject::Create("Off");
+    off->SetActive(false);
+    GameObject* offChild = GameObject::Create("OffChild", off);
+    GameObject* copy = nullptr;
+    const char* HiddenScene = R"({"objects": [{"name": "Hidden", "active": false,
+        "children": [{"name": "Inside", "children": [{"name": "Deep"}]}]}]})";
+    struct Case {
+        const char* change;
+        std::function<void()> apply;
+    };
+    const Case cases[] = {
+        {"deactivate a middle ancestor", [&] { b->SetActive(false); }},
+        {"deactivate a leaf under it", [&] { d->SetActive(false); }},
+        {"reactivate the middle ancestor", [&] { b->SetActive(true); }},
+        {"reactivate the leaf", [&] { d->SetActive(true); }},
+        {"re-parent under an inactive parent", [&] { c->GetTransform()->SetParent(off->GetTransform()); }},
+        {"activate that parent", [&] { off->SetActive(true); }},
+        {"deactivate it again", [&] { off->SetActive(false); }},
+        {"re-parent to the root", [&] { c->GetTransform()->SetParent(nullptr); }},
+        {"re-parent under an active child of an inactive one",
+         [&] { c->GetTransform()->SetParent(offChild->GetTransform()); }},
+        {"instantiate under an inactive parent", [&] { copy = Instantiate(a, off->GetTransform()); }},
+        {"re-parent the copy to the root", [&] { copy->GetTransform()->SetParent(nullptr); }},
+        {"instantiate an object inactive through its parent", [&] { copy = Instantiate(offChild); }},
+        {"instantiate an inactive object", [&] { copy = Instantiate(off, a->GetTransform()); }},
+        {"keep an inactive tree across loads", [&] { DontDestroyOnLoad(offChild); }},
+        {"activate the kept tree", [&] { off->SetActive(true); }},
+        {"destroy a middle object at once", [&] { DestroyImmediate(offChild); }},
+        {"destroy the root at the frame's end",
+         [&] {
+             Destroy(a);
+             world.StepFrames(1);
+         }},
+        {"load a scene with an inactive parent", [&] { world.LoadSceneJson(HiddenScene, "Loaded"); }},
+    };
+    for (const Case& step : cases) {
+        step.apply();
+        ExpectActiveFlagsRight(world, step.change);
+    }
+}
+
+// Frames of a deep chain read the flag of each object without walking its ancestors, and a change visits
+// only the objects below it; a walk per read made 10,000 levels cost 50 million visits a frame.
+TEST_F(ObjectTreeTest, ADeepChainCostsWorkLinearInItsDepth) {
+    constexpr std::uint64_t Depth = 10000;
+    std::uint64_t start = GameObject::HierarchyVisits();
+    GameObject* root = GameObject::Create("Level 0");
+    root->AddComponent<Label>();
+    GameObject* leaf = root;
+    for (std::uint64_t i = 1; i < Depth; ++i) {
+        leaf = GameObject::Create("Level " + std::to_string(i), leaf);
+        leaf->AddComponent<Label>();
+    }
+    struct Case {
+        const char* work;
+        std::function<void()> run;
+        std::uint64_t most;
+    };
+    const Case cases[] = {
+        {"building the chain", [] {}, 4 * Depth},
+        {"three frames", [&] { world.StepFrames(3); }, 0},
+        {"deactivating the root", [&] { root->SetActive(false); }, Depth},
+        {"reactivating it", [&] { root->SetActive(true); }, Depth},
+        {"a leaf's own change", [&] { leaf->SetActive(false); }, 1},
+        {"moving the leaf to the root", [&] { leaf->GetTransform()->SetParent(nullptr); }, 1},
+        {"three more frames", [&] { world.StepFrames(3); }, 0},
+    };
+    for (const Case& c : cases) {
+        c.run();
+        std::uint64_t visits = GameObject::HierarchyVisits() - start;
+        EXPECT_LE(visits, c.most) << c.work;
+        start = GameObject::HierarchyVisits();
+    }
 }
 
 TEST_F(ObjectTreeTest, WorldPoseComposesThroughParents) {

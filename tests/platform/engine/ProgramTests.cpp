@@ -17,11 +17,16 @@ struct GameRun {
     std::string errors;
 };
 
-// Runs the built game with `args`, capturing standard error.
-GameRun RunGame(const std::string& args) {
+// What `timeout` exits with when it had to stop the program.
+constexpr int TimedOut = 124;
+
+// Runs the built game with `args`, capturing standard error. A run that outlives `limitSeconds` is killed
+// and reads as TimedOut, so that a hang fails its test instead of hanging it.
+GameRun RunGame(const std::string& args, int limitSeconds = 120) {
     std::filesystem::path program = std::filesystem::path(TOVRIN_BINARY_DIR) / "app" / "tovrin";
     auto log = std::filesystem::temp_directory_path() / ("tovrin-program-test-" + std::to_string(::getpid()) + ".log");
-    std::string command = "'" + program.string() + "' " + args + " 2>'" + log.string() + "' >/dev/null";
+    std::string command = "timeout -k 5 " + std::to_string(limitSeconds) + " '" + program.string() + "' " +
+                          args + " 2>'" + log.string() + "' >/dev/null";
     int status = std::system(command.c_str());
     GameRun run;
     run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -99,6 +104,54 @@ TEST_F(ProgramTest, ANamedPipeForGameJsonEndsStartUpWithAnErrorLine) {
     EXPECT_FALSE(pipe.ReleasedAReader()) << "the program waited on the pipe";
     EXPECT_EQ(run.exitCode, 1) << run.errors;
     EXPECT_NE(run.errors.find("Game.json: is a named pipe, not a file"), std::string::npos) << run.errors;
+}
+
+// Numbers that are not finite or lie out of range once overflowed the frame limit into "no limit": each is
+// refused up front, with the option's range, even when another option would have ended the run.
+TEST_F(ProgramTest, NumericOptionsOutOfRangeAreRefusedWithTheirRange) {
+    const std::string shot = "--screenshot '" + (dataDir / "shot.png").string() + "' ";
+    const std::string seconds = "[error] --seconds needs a number of seconds from 0 to 10000000";
+    const std::string frames = "[error] --frames needs a whole number of frames from 0 to 1000000000";
+    const std::string at = "[error] --at needs a number of seconds from 0 to 10000000";
+    const std::string width = "[error] --width needs a whole number of pixels from 16 to 8192";
+    struct Case {
+        std::string args;
+        const std::string& message;
+    };
+    const Case cases[] = {
+        {"--headless --seconds nan --frames 3", seconds},
+        {"--headless --seconds inf --frames 3", seconds},
+        {"--headless --seconds 1e30 --frames 3", seconds},
+        {"--headless --seconds -0.5 --frames 3", seconds},
+        {"--headless --seconds 1e400 --frames 3", seconds},
+        {"--headless --frames 1e30 --seconds 0.1", frames},
+        {"--headless --frames 2.5", frames},
+        {"--headless --frames -1", frames},
+        {"--headless --frames nan --seconds 0.1", frames},
+        {"--headless --frames many", frames},
+        {"--headless --frames 3 --width nan", width},
+        {"--headless --frames 3 --width inf", width},
+        {shot + "--at nan", at},
+        {shot + "--at 1e30", at},
+        {shot + "--at 1e12", at},
+        {shot + "--at -1", at},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args);
+        GameRun run = RunGame(Common() + "--scene Demo " + c.args, 60);
+        EXPECT_EQ(run.exitCode, 2) << run.errors;
+        EXPECT_NE(run.errors.find(c.message), std::string::npos) << run.errors;
+    }
+    EXPECT_FALSE(std::filesystem::exists(dataDir / "shot.png"));
+}
+
+// Either limit ends the run, whichever comes first; a run of either alone would outlast the time allowed.
+TEST_F(ProgramTest, TheSmallerOfFramesAndSecondsEndsTheRun) {
+    for (const char* limits : {"--frames 3 --seconds 10000000", "--frames 1000000000 --seconds 0.05"}) {
+        SCOPED_TRACE(limits);
+        GameRun run = RunGame(Common() + "--headless --scene Demo " + limits, 60);
+        EXPECT_EQ(run.exitCode, 0) << run.errors;
+    }
 }
 
 TEST_F(ProgramTest, WithoutHeadlessItRunsInRealTimeForTheGivenSeconds) {
