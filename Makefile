@@ -3,7 +3,7 @@ PRESET ?= release
 JOBS ?= $(shell nproc)
 ARGS ?=
 
-.PHONY: run test build deps asan bench format clean
+.PHONY: run test build deps asan bench soak format clean
 
 deps:
 	@scripts/install-deps
@@ -26,6 +26,12 @@ asan:
 
 bench: build
 	scripts/run-bench build/$(PRESET)
+
+# The save system's crash-kill tests with 1,000 kills each instead of the bounded count every test run uses.
+SOAK_KILLS ?= 1000
+soak: build
+	TOVRIN_SOAK_KILLS=$(SOAK_KILLS) ./build/$(PRESET)/test_platform_storage --gtest_filter='Files.KilledWriterLeavesOldOrNewContent'
+	TOVRIN_SOAK_KILLS=$(SOAK_KILLS) ./build/$(PRESET)/test_framework_Module_SaveLoad --gtest_filter='SaveSystem.AKilledGameLeavesACompleteSaveFile'
 
 format: deps
 	scripts/check-format --fix

@@ -102,9 +102,9 @@ private:
     std::string key_;
 };
 
-Asset* LoadJsonAsset(const std::filesystem::path& file, const std::string& path, std::string_view text) {
+Asset* LoadJsonAsset(const std::filesystem::path& file, const std::string& path, std::string_view text,
+                     const std::string& label) {
     auto& store = Store();
-    std::string label = path + ".json";
     // Each file that loads another waits on the stack for it; a long enough chain would overflow it.
     if (store.loading.size() >= Assets::MaxNestedFiles)
         throw ContentDepthError(label, "", "",
@@ -163,7 +163,7 @@ Asset* Assets::Load(std::string_view rawPath) {
         throw ContentError(path + file.extension().string(), "", "",
                            "the file lies outside the content folder");
     if (file.extension() == ".json")
-        return LoadJsonAsset(file, path, ReadContentText(file, path + ".json"));
+        return LoadJsonAsset(file, path, ReadContentText(file, path + ".json"), path + ".json");
     auto loader = store.loaders.find(file.extension().string());
     std::unique_ptr<Asset> asset = loader->second(file);
     if (!asset)
@@ -247,8 +247,9 @@ Asset* Assets::Add(std::string path, std::unique_ptr<Asset> asset) {
     return raw;
 }
 
-Asset* Assets::AddFromJson(std::string path, std::string_view json) {
-    return LoadJsonAsset({}, Normalize(path), json);
+Asset* Assets::AddFromJson(std::string path, std::string_view json, std::string label) {
+    path = Normalize(path);
+    return LoadJsonAsset({}, path, json, label.empty() ? path + ".json" : label);
 }
 
 void Assets::RegisterFileLoader(std::string extension, FileLoader loader) {

@@ -31,9 +31,10 @@ public:
     /// The content path of a file under the content folder ("Levels/Level_01"), or its stem outside it.
     static std::string ContentPathOf(const std::filesystem::path& file);
 
-    /// Registers an asset made in code (tests) or from JSON text under a content path.
+    /// Registers an asset made in code (tests) or from JSON text under a content path. Errors in the text
+    /// name `label` as its file (default: the path with ".json"), for text from a file outside content.
     static Asset* Add(std::string path, std::unique_ptr<Asset> asset);
-    static Asset* AddFromJson(std::string path, std::string_view json);
+    static Asset* AddFromJson(std::string path, std::string_view json, std::string label = {});
 
     /// Whether a content path stays inside the content folder: relative, no ".." part, no backslash.
     static bool IsContentPath(std::string_view path);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/engine/ContentError.h"
+#include "platform/engine/RegularFile.h"
 
 namespace Engine {
 
@@ -24,16 +25,12 @@ const char* JsonKindName(const Json& value) {
 }
 
 std::string ReadContentText(const std::filesystem::path& file, const std::string& label) {
-    // Opening a FIFO for reading waits for a writer, for ever; only regular files are content.
-    std::error_code ec;
-    if (std::filesystem::exists(file, ec) && !std::filesystem::is_regular_file(file, ec))
-        throw ContentError(label, "", "", "not a regular file");
-    std::ifstream in(file, std::ios::binary);
-    if (!in)
+    RegularFile::ReadResult read = RegularFile::Read(file);
+    if (!read.Ok())
+        throw ContentError(label, "", "", read.error);
+    if (!read.exists)
         throw ContentError(label, "", "", "cannot read the file");
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
+    return std::move(read.bytes);
 }
 
 namespace {

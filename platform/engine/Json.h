@@ -14,7 +14,8 @@ using Json = nlohmann::ordered_json;
 /// "a number", "text", ...: for error messages about a value of the wrong kind.
 const char* JsonKindName(const Json& value);
 
-/// The whole file as text; a file that cannot be read is a ContentError labelled `label`.
+/// The whole file as text; a file that is missing, cannot be read or is no regular file (a folder, a named
+/// pipe) is a ContentError labelled `label`.
 std::string ReadContentText(const std::filesystem::path& file, const std::string& label);
 /// Arrays and objects nest at most this deep in content JSON, far beyond any real file.
 inline constexpr std::size_t MaxContentJsonDepth = 512;

@@ -14,6 +14,7 @@
 #include "platform/data/Assets.h"
 #include "platform/engine/ContentError.h"
 #include "support/HeadlessWorld.h"
+#include "support/NamedPipe.h"
 
 using Engine::AudioClip;
 using Engine::WavData;
@@ -264,6 +265,8 @@ TEST(AudioClipAsset, BrokenClipsNameTheFileAndTheField) {
         {"Neither", R"({"$type": "AudioClip"})", "Sounds/Neither.json: field \"wav\": a clip needs"},
         {"Missing", R"({"$type": "AudioClip", "wav": "nothing.wav"})",
          "Sounds/Missing.json: field \"wav\": \"nothing.wav\": cannot open"},
+        {"Pipe", R"({"$type": "AudioClip", "wav": "pipe.wav"})",
+         "Sounds/Pipe.json: field \"wav\": \"pipe.wav\": is a named pipe"},
         {"Escape", R"({"$type": "AudioClip", "wav": "../../etc/passwd"})",
          "must be a path inside the content folder"},
         {"Absolute", R"({"$type": "AudioClip", "wav": "/etc/passwd"})",
@@ -282,6 +285,8 @@ TEST(AudioClipAsset, BrokenClipsNameTheFileAndTheField) {
     std::string error;
     ASSERT_TRUE(WavFile::Write(outside / "Secret.wav", {1, 8000, std::vector<float>(80, 0.1f)}, error));
     std::filesystem::create_symlink(outside / "Secret.wav", root / "Sounds/Linked.wav");
+    Engine::Testing::NamedPipe pipe(root / "Sounds/pipe.wav");
+    ASSERT_TRUE(pipe.Made());
 
     Engine::Testing::HeadlessWorld::Options options;
     options.contentRoot = root;
@@ -290,6 +295,7 @@ TEST(AudioClipAsset, BrokenClipsNameTheFileAndTheField) {
         std::string error = ErrorOf([&] { Engine::Assets::Load<AudioClip>(std::string("Sounds/") + c.name); });
         EXPECT_NE(error.find(c.expected), std::string::npos) << c.name << ": " << error;
     }
+    EXPECT_FALSE(pipe.ReleasedAReader()) << "a clip waited on a pipe";
     error = ErrorOf([] { Engine::Assets::Load<AudioClip>("Sounds/Garbage"); });
     EXPECT_NE(error.find("Garbage.wav"), std::string::npos) << error;
     std::filesystem::remove_all(root);

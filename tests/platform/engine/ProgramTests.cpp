@@ -8,6 +8,8 @@
 #include <sstream>
 #include <string>
 
+#include "support/NamedPipe.h"
+
 namespace {
 
 struct GameRun {
@@ -89,6 +91,19 @@ TEST_F(ProgramTest, AModuleThatCannotStartEndsTheProgramWithItsMessageAndStatus)
         EXPECT_EQ(run.exitCode, c.exitCode) << run.errors;
         EXPECT_NE(run.errors.find(c.message), std::string::npos) << run.errors;
     }
+}
+
+// A named pipe in place of Game.json would make start-up wait for a writer for ever.
+TEST_F(ProgramTest, ANamedPipeForGameJsonEndsStartUpWithAnErrorLine) {
+    const auto content = dataDir / "content";
+    std::filesystem::create_directories(content);
+    Engine::Testing::NamedPipe pipe(content / "Game.json");
+    ASSERT_TRUE(pipe.Made());
+    GameRun run = RunGame("--content '" + content.string() + "' --data-dir '" + dataDir.string() +
+                          "' --headless --frames 1");
+    EXPECT_FALSE(pipe.ReleasedAReader()) << "the program waited on the pipe";
+    EXPECT_EQ(run.exitCode, 1) << run.errors;
+    EXPECT_NE(run.errors.find("Game.json: is a named pipe, not a file"), std::string::npos) << run.errors;
 }
 
 // Numbers that are not finite or lie out of range once overflowed the frame limit into "no limit": each is

@@ -9,6 +9,7 @@
 #include "platform/render/Sprite.h"
 #include "platform/render/Texture2D.h"
 #include "support/HeadlessWorld.h"
+#include "support/NamedPipe.h"
 
 using namespace Engine;
 
@@ -66,12 +67,16 @@ TEST_F(RenderAssetTest, BrokenSpriteAssetsNameTheFileAndTheField) {
     };
     const Case cases[] = {
         {"Missing", R"({"$type": "Sprite", "texture": "Sprites/Nowhere.png"})", "texture"},
+        {"Pipe", R"({"$type": "Sprite", "texture": "Sprites/Pipe.png"})", "named pipe"},
         {"Unnamed", R"({"$type": "Sprite"})", "texture"},
-        {"Flat", R"({"$type": "Sprite", "texture": "Sprites/Block.png", "pixelsPerUnit": 0})", "pixelsPerUnit"},
+        {"Flat", R"({"$type": "Sprite", "texture": "Sprites/Block.png", "pixelsPerUnit": 0})",
+         "pixelsPerUnit"},
     };
     Testing::HeadlessWorld::Options options;
     options.contentRoot = root;
     Testing::HeadlessWorld world(options);
+    Testing::NamedPipe pipe(root / "Sprites" / "Pipe.png");
+    ASSERT_TRUE(pipe.Made());
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         Write(std::string("Sprites/") + c.name + ".json", c.json);
@@ -83,6 +88,7 @@ TEST_F(RenderAssetTest, BrokenSpriteAssetsNameTheFileAndTheField) {
             EXPECT_NE(std::string(e.what()).find(c.field), std::string::npos) << e.what();
         }
     }
+    EXPECT_FALSE(pipe.ReleasedAReader()) << "a sprite waited on a pipe";
 }
 
 TEST_F(RenderAssetTest, SpriteTexturesStayInsideTheContentFolder) {

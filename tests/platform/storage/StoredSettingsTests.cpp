@@ -5,6 +5,7 @@
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/Files.h"
 #include "platform/storage/StoredSettings.h"
+#include "support/NamedPipe.h"
 
 #include <cstdlib>
 #include <fstream>
@@ -99,6 +100,20 @@ TEST(StoredSettings, ABrokenFileIsKeptAsideWithAWarning) {
     for (const auto& e : std::filesystem::directory_iterator(dir.Path()))
         kept += e.path().filename().string().rfind("settings.json.unreadable-", 0) == 0;
     EXPECT_EQ(kept, 3);
+}
+
+TEST(StoredSettings, ANamedPipeInPlaceOfTheFileIsKeptAsideWithoutWaitingOnIt) {
+    TempFolder dir;
+    Engine::Testing::NamedPipe pipe(dir / "settings.json");
+    ASSERT_TRUE(pipe.Made());
+    LogCapture log;
+    StoredSettings s(pipe.Path());
+    EXPECT_FALSE(pipe.ReleasedAReader()) << "loading waited on the pipe";
+    ASSERT_EQ(log.warnings.size(), 1u);
+    EXPECT_NE(log.warnings[0].find("named pipe"), std::string::npos) << log.warnings[0];
+    EXPECT_NE(log.warnings[0].find(".unreadable-"), std::string::npos) << log.warnings[0];
+    s.SetInt("Language", 10);
+    EXPECT_TRUE(s.Save().ok) << "the pipe is out of the way";
 }
 
 TEST(StoredSettings, AFailedSaveIsReportedAndLogged) {
