@@ -5,7 +5,7 @@ ARGS ?=
 # How long `make fuzz` runs each fuzz target (all at once, one process each).
 FUZZ_SECONDS ?= 600
 
-.PHONY: run test build deps asan bench fuzz fuzz-build fuzz-replay format clean
+.PHONY: run test build deps asan bench soak fuzz fuzz-build fuzz-replay format clean
 
 deps:
 	@scripts/install-deps
@@ -40,6 +40,12 @@ fuzz: fuzz-replay
 
 bench: build
 	scripts/run-bench build/$(PRESET)
+
+# The save system's crash-kill tests with 1,000 kills each instead of the bounded count every test run uses.
+SOAK_KILLS ?= 1000
+soak: build
+	TOVRIN_SOAK_KILLS=$(SOAK_KILLS) ./build/$(PRESET)/test_platform_storage --gtest_filter='Files.KilledWriterLeavesOldOrNewContent'
+	TOVRIN_SOAK_KILLS=$(SOAK_KILLS) ./build/$(PRESET)/test_framework_Module_SaveLoad --gtest_filter='SaveSystem.AKilledGameLeavesACompleteSaveFile'
 
 format: deps
 	scripts/check-format --fix

@@ -5,7 +5,6 @@
 #include <iostream>
 #include <set>
 
-#include "game/Scripts/Core.Puzzle/LevelEditor/LevelJson.h"
 #include "framework/Runtime/Data/Direction.h"
 #include "game/Scripts/Core.Puzzle/Data/SO_LevelData.h"
 #include "game/Scripts/Core.Puzzle/Data/SO_LevelTable.h"
@@ -13,10 +12,12 @@
 #include "game/Scripts/Core.Puzzle/Entity/Logic/SO_EntityLogicCore.h"
 #include "game/Scripts/Core.Puzzle/Entity/Logic/SO_EntityLogicHandler.h"
 #include "game/Scripts/Core.Puzzle/Entity/Utility/BoardText.h"
+#include "game/Scripts/Core.Puzzle/LevelEditor/LevelJson.h"
 #include "game/Scripts/Core.Puzzle/LevelEditor/LevelSolver.h"
 #include "game/Scripts/Core.Puzzle/LevelEditor/LevelValidator.h"
 #include "platform/data/Assets.h"
 #include "platform/engine/ContentError.h"
+#include "platform/engine/RegularFile.h"
 
 namespace Tovrin::Core::Puzzle::LevelEditor {
 
@@ -187,32 +188,57 @@ std::string LevelTool::Display(const std::filesystem::path& file) {
 }
 
 LevelTool::LoadedLevel LevelTool::LoadLevel(const std::string& arg) {
+    if (const std::string problem = Engine::RegularFile::TypeProblem(arg); !problem.empty())
+        throw InputError(arg + ": " + problem);
     std::error_code ec;
+    if (std::filesystem::is_regular_file(arg, ec))
+        return LoadLevelFile(arg);
     LoadedLevel loaded;
-    if (std::filesystem::is_regular_file(arg, ec)) {
-        const auto file = std::filesystem::absolute(arg);
-        const auto root = std::filesystem::absolute(Engine::Assets::ContentRoot());
-        const auto rel = file.lexically_relative(root);
-        loaded.file = file;
-        if (!rel.empty() && *rel.begin() != "..") {
-            loaded.asset = Engine::Assets::Load<SO_LevelData>(Engine::Assets::ContentPathOf(file));
-        } else if (auto known = external_.find(file); known != external_.end()) {
-            loaded.asset = known->second;
-        } else {
-            auto path = file;
-            path.replace_extension();
-            Engine::Asset* a = Engine::Assets::AddFromJson(path.string(), Engine::ReadContentText(file, Display(file)));
-            loaded.asset = dynamic_cast<const SO_LevelData*>(a);
-            if (loaded.asset == nullptr)
-                throw InputError(Display(file) + ": not a level asset (SO_LevelData)");
-            external_[file] = loaded.asset;
-        }
-        return loaded;
-    }
     loaded.file = Engine::Assets::FindFile(arg);
     if (loaded.file.empty())
         throw InputError(arg + ": no such level file or content path");
     loaded.asset = Engine::Assets::Load<SO_LevelData>(arg);
+    loaded.shown = Display(loaded.file);
+    return loaded;
+}
+
+// A level named by its file: errors in that file name it as given (a file inside the content folder would
+// otherwise be named by its content path); errors in the files it refers to keep their own names.
+LevelTool::LoadedLevel LevelTool::LoadLevelFile(const std::string& arg) {
+    LoadedLevel loaded;
+    loaded.file = std::filesystem::absolute(arg);
+    loaded.shown = arg;
+    const auto rel = loaded.file.lexically_relative(std::filesystem::absolute(Engine::Assets::ContentRoot()));
+    const bool inContent = !rel.empty() && *rel.begin() != "..";
+    const std::string contentPath = Engine::Assets::ContentPathOf(loaded.file);
+    std::string ownLabel;
+    try {
+        if (inContent) {
+            ownLabel = contentPath + ".json";
+            loaded.asset = Engine::Assets::Load<SO_LevelData>(contentPath);
+        } else if (auto known = external_.find(loaded.file); known != external_.end()) {
+            loaded.asset = known->second;
+        } else {
+            ownLabel = arg;
+            auto path = loaded.file;
+            path.replace_extension();
+            const std::string text = Engine::ReadContentText(loaded.file, arg);
+            Engine::Asset* a = Engine::Assets::AddFromJson(path.string(), text, arg);
+            loaded.asset = dynamic_cast<const SO_LevelData*>(a);
+            if (loaded.asset == nullptr)
+                throw InputError(arg + ": not a level asset (SO_LevelData)");
+            external_[loaded.file] = loaded.asset;
+        }
+    } catch (const Engine::ContentError& e) {
+        if (e.File() != ownLabel)
+            throw;
+        throw Engine::ContentError(arg, e.ObjectPath(), e.Field(), e.Problem());
+    } catch (const InputError&) {
+        throw;
+    } catch (const std::exception& e) {
+        // Anything else that reading the file threw still belongs to the file.
+        throw InputError(arg + ": " + e.what());
+    }
     return loaded;
 }
 
@@ -232,7 +258,15 @@ std::optional<MapData> LevelTool::BoardArgument(const std::vector<std::string>& 
     const auto levels = Positional(args, first, {"--moves", "--max-steps"});
     if (levels.size() != 1)
         return std::nullopt;
-    return MapData(LoadLevel(levels[0]).asset->map);
+    return PlayableBoard(LoadLevel(levels[0]));
+}
+
+// The rules step coordinates by one, so a board with an entity off it is refused before they run.
+MapData LevelTool::PlayableBoard(const LoadedLevel& level) {
+    MapData map(level.asset->map);
+    if (const auto off = LevelValidator::OffBoard(map); !off.empty())
+        throw InputError(level.shown + ": " + off.front());
+    return map;
 }
 
 // The ending level is named by the level holder, not by the table: every level asset of the levels
@@ -252,7 +286,7 @@ void LevelTool::AddUnlistedLevels(std::vector<LoadedLevel>& levels) {
             continue;
         const std::string path = Engine::Assets::ContentPathOf(file);
         if (dynamic_cast<SO_LevelData*>(Engine::Assets::Load(path)))
-            levels.push_back({Engine::Assets::Load<SO_LevelData>(path), file});
+            levels.push_back({Engine::Assets::Load<SO_LevelData>(path), file, Display(file)});
     }
 }
 
@@ -273,7 +307,8 @@ int LevelTool::Validate(const std::vector<std::string>& args) {
                         report(Display(Engine::Assets::FindFile(TablePath)), "a level entry is none");
                         continue;
                     }
-                    levels.push_back({level, Engine::Assets::FindFile(level->Path())});
+                    const auto file = Engine::Assets::FindFile(level->Path());
+                    levels.push_back({level, file, Display(file)});
                 }
             }
             AddUnlistedLevels(levels);
@@ -292,7 +327,7 @@ int LevelTool::Validate(const std::vector<std::string>& args) {
     }
     std::set<std::string> seen;
     for (const LoadedLevel& level : levels) {
-        const std::string where = Display(level.file);
+        const std::string& where = level.shown;
         if (!seen.insert(level.asset->Name()).second)
             report(where, "name \"" + level.asset->Name() + "\" is used by another level");
         for (const std::string& p : LevelValidator::Check(*level.asset, Handler()))
@@ -307,6 +342,7 @@ int LevelTool::Solve(const std::vector<std::string>& args) {
     if (levels.size() != 1)
         throw InputError("solve takes one LEVEL");
     const LoadedLevel level = LoadLevel(levels[0]);
+    PlayableBoard(level);
     LevelSolver::Options options;
     options.maxSteps = level.asset->stepLimit;
     if (auto n = FlagValue(args, "--max-steps"))
@@ -315,7 +351,7 @@ int LevelTool::Solve(const std::vector<std::string>& args) {
     const auto result = LevelSolver::Solve(level.asset->map, Handler(), options);
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
 
-    out_ << Display(level.file) << "\n";
+    out_ << level.shown << "\n";
     if (result.solved)
         out_ << "shortest: " << result.stepMin << " moves " << MovesText(result.solutions[0]) << "\n";
     else
@@ -340,7 +376,7 @@ int LevelTool::Solve(const std::vector<std::string>& args) {
         json["solutionCount"] = result.solutionCount;
         json["solutions"] = solutions;
         LevelJson::WriteFile(level.file, json);
-        out_ << "written to " << Display(level.file) << "\n";
+        out_ << "written to " << level.shown << "\n";
     }
     return 0;
 }

@@ -31,7 +31,8 @@ public:
 private:
     struct LoadedLevel {
         const Data::SO_LevelData* asset = nullptr;
-        std::filesystem::path file; // the asset file, for messages and --write
+        std::filesystem::path file; // the asset file, for --write
+        std::string shown;          // how messages name it: as the user gave it, else relative to here
     };
 
     int Validate(const std::vector<std::string>& args);
@@ -42,8 +43,10 @@ private:
 
     const Entity::Logic::SO_EntityLogicHandler& Handler();
     LoadedLevel LoadLevel(const std::string& arg);
+    LoadedLevel LoadLevelFile(const std::string& arg);
     void AddUnlistedLevels(std::vector<LoadedLevel>& levels);
     Entity::Data::MapData LoadBoardFile(const std::string& file);
+    Entity::Data::MapData PlayableBoard(const LoadedLevel& level);
     /// The board a command works on: `--board FILE` or a level argument.
     std::optional<Entity::Data::MapData> BoardArgument(const std::vector<std::string>& args,
                                                                      std::size_t first);

@@ -3,15 +3,15 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
-#include <fstream>
 #include <optional>
 #include <thread>
-
-#include <nlohmann/json.hpp>
 
 #include "platform/data/Assets.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/CommandLine.h"
+#include "platform/engine/ContentError.h"
+#include "platform/engine/ContentLoader.h"
+#include "platform/engine/Json.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/World.h"
 
@@ -52,21 +52,39 @@ bool ReadProgramOptions(ProgramOptions& options) {
     return true;
 }
 
-std::string FirstSceneName(const ProgramOptions& options) {
+namespace {
+
+// content/Game.json's "firstScene"; empty (logged) when the file names none inside the content folder.
+std::string FirstSceneFromContent() {
+    Engine::Json json;
+    try {
+        auto file = Engine::Assets::ContentRoot() / "Game.json";
+        json = Engine::ParseContentJson(Engine::ReadContentText(file, "Game.json"), "Game.json");
+    } catch (const Engine::ContentError& e) {
+        Engine::Log::Error(e.what());
+        return {};
+    }
+    auto first = json.find("firstScene");
+    std::string problem = first == json.end() || !first->is_string() ? "expected the first scene's name"
+                          : !Engine::IsContentPath(first->get<std::string>())
+                              ? "scene names stay inside the content folder"
+                              : "";
+    if (!problem.empty()) {
+        Engine::Log::Error(Engine::ContentError::Format("Game.json", "", "firstScene", problem));
+        return {};
+    }
+    return first->get<std::string>();
+}
+
+} // namespace
+
+Engine::Scene* LoadFirstScene(Engine::World& world, const ProgramOptions& options) {
+    // The person's own --scene may name a scene file anywhere; content's names stay inside its folder.
     if (options.scene)
-        return *options.scene;
-    auto file = Engine::Assets::ContentRoot() / "Game.json";
-    std::ifstream in(file);
-    if (!in) {
-        Engine::Log::Error("Game.json: cannot read the file (it names the first scene)");
-        return {};
-    }
-    auto json = nlohmann::json::parse(in, nullptr, false);
-    if (json.is_discarded() || !json.is_object() || !json.contains("firstScene") || !json["firstScene"].is_string()) {
-        Engine::Log::Error("Game.json: field \"firstScene\": expected the first scene's name");
-        return {};
-    }
-    return json["firstScene"].get<std::string>();
+        return world.LoadSceneNow(*options.scene, Engine::LoadSceneMode::Single,
+                                  Engine::SceneNameSource::CommandLine);
+    std::string first = FirstSceneFromContent();
+    return first.empty() ? nullptr : world.LoadSceneNow(first, Engine::LoadSceneMode::Single);
 }
 
 void RunFrames(Engine::World& world, const ProgramOptions& options) {

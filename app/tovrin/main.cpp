@@ -40,8 +40,7 @@ int main(int argc, char** argv) {
     Engine::World& world = session.GetWorld();
 
     // The first scene; a broken one ends the program with its error line.
-    std::string first = FirstSceneName(options);
-    if (first.empty() || !world.LoadSceneNow(first, Engine::LoadSceneMode::Single))
+    if (!LoadFirstScene(world, options))
         return 1;
     // A module may take the run over from here (the screenshot does).
     if (auto status = session.AfterFirstScene())

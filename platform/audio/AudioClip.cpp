@@ -89,6 +89,8 @@ void AudioClip::OnLoaded() {
     WavData wav;
     std::string error;
     auto folder = (Assets::ContentRoot() / Path()).parent_path();
+    if (!Assets::IsInsideContent(folder / relative))
+        throw ContentError(file, "", "wav", "\"" + wav_ + "\" lies outside the content folder");
     if (!WavFile::Read(folder / relative, wav, error))
         throw ContentError(file, "", "wav", "\"" + wav_ + "\": " + error);
     SetSamples(std::move(wav.samples), wav.channels, wav.sampleRate);

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdint>
 #include <numbers>
+#include <stdexcept>
+#include <utility>
 
 #include "platform/engine/Reflector.h"
 
@@ -129,29 +131,86 @@ float Synthesizer::LengthOf(const SynthDescription& d) {
     return end;
 }
 
+namespace {
+
+// Bounds far above any sound of the game, low enough that the rendered clip stays small (at most 600 s at
+// 96 kHz is 220 MB) and quick to render. Every value that sizes the buffer or the work is checked
+// against them before anything is allocated; NaN fails every comparison below, so it is refused too.
+constexpr float MaxSeconds = 600.0f;
+constexpr float MaxLayerSecondsInAll = 3600.0f;
+constexpr std::size_t MaxLayers = 64;
+constexpr std::size_t MaxNotes = 4096;
+constexpr float MaxNoteOffset = 96.0f; // semitones: eight octaves up
+constexpr float MaxLevel = 16.0f;      // volume and gain
+
+bool Within(float v, float low, float high) {
+    return v >= low && v <= high;
+}
+
+std::optional<Synthesizer::Problem> ValidateLayer(const SynthLayer& l, const std::string& at) {
+    using Problem = Synthesizer::Problem;
+    if (!WaveOf(l.wave))
+        return Problem{at + "wave", "unknown wave \"" + l.wave + "\" (sine, square, triangle, saw or noise)"};
+    if (!(l.frequency > 0.0f) || l.frequency > 20000.0f)
+        return Problem{at + "frequency", "must be above 0 and at most 20000 Hz"};
+    if (!Within(l.frequencyEnd, 0.0f, 20000.0f))
+        return Problem{at + "frequencyEnd", "must be 0 (no sweep) or at most 20000 Hz"};
+    if (!Within(l.volume, 0.0f, MaxLevel))
+        return Problem{at + "volume", "must be between 0 and 16"};
+    const std::pair<const char*, float> times[] = {
+        {"attack", l.attack}, {"decay", l.decay}, {"release", l.release}};
+    for (auto [name, value] : times)
+        if (!Within(value, 0.0f, MaxSeconds))
+            return Problem{at + name, "envelope times must be between 0 and 600 seconds"};
+    if (!Within(l.sustain, 0.0f, 1.0f))
+        return Problem{at + "sustain", "must be within 0..1"};
+    if (l.notes.empty()) {
+        if (!(l.duration > 0.0f) || l.duration > MaxSeconds)
+            return Problem{at + "duration", "must be above 0 and at most 600 seconds"};
+    } else {
+        if (l.notes.size() > MaxNotes)
+            return Problem{at + "notes", "at most 4096 notes"};
+        for (std::size_t n = 0; n < l.notes.size(); ++n)
+            if (!(l.notes[n] <= MaxNoteOffset) || !std::isfinite(l.notes[n]))
+                return Problem{at + "notes[" + std::to_string(n) + "]",
+                               "a note is a semitone offset of at most 96, or -99 or below for a rest"};
+        if (!(l.noteLength > 0.0f) || Synthesizer::LayerLength(l) > MaxSeconds)
+            return Problem{at + "noteLength", "must be above 0, with all the notes at most 600 seconds long"};
+    }
+    if (!(l.start >= 0.0f) || l.start + Synthesizer::LayerLength(l) > MaxSeconds)
+        return Problem{at + "start", "must be 0 or more, with the layer ending by 600 seconds"};
+    return std::nullopt;
+}
+
+} // namespace
+
 std::optional<Synthesizer::Problem> Synthesizer::Validate(const SynthDescription& d) {
     if (d.sampleRate < 8000 || d.sampleRate > 96000)
         return Problem{"sampleRate", "must be between 8000 and 96000"};
-    if (!(d.length >= 0.0f) || d.length > 600.0f)
+    if (!Within(d.length, 0.0f, MaxSeconds))
         return Problem{"length", "must be between 0 and 600 seconds"};
+    if (!Within(d.gain, 0.0f, MaxLevel))
+        return Problem{"gain", "must be between 0 and 16"};
     if (d.layers.empty())
         return Problem{"layers", "a synthesized sound needs at least one layer"};
+    if (d.layers.size() > MaxLayers)
+        return Problem{"layers", "at most 64 layers"};
+    float inAll = 0.0f;
     for (std::size_t i = 0; i < d.layers.size(); ++i) {
-        const auto& l = d.layers[i];
-        std::string at = "layers[" + std::to_string(i) + "].";
-        if (!WaveOf(l.wave))
-            return Problem{at + "wave", "unknown wave \"" + l.wave + "\" (sine, square, triangle, saw or noise)"};
-        if (!(l.frequency > 0.0f) || l.frequency > 20000.0f || l.frequencyEnd < 0.0f || l.frequencyEnd > 20000.0f)
-            return Problem{at + "frequency", "must be above 0 and at most 20000 Hz"};
-        if (!(l.start >= 0.0f) || !(LayerLength(l) > 0.0f) || LayerLength(l) > 600.0f)
-            return Problem{at + "duration", "start must be 0 or more and the length above 0 (at most 600 s)"};
-        if (l.attack < 0.0f || l.decay < 0.0f || l.release < 0.0f || l.sustain < 0.0f || l.sustain > 1.0f)
-            return Problem{at + "attack", "envelope times must be 0 or more and the sustain within 0..1"};
+        if (auto problem = ValidateLayer(d.layers[i], "layers[" + std::to_string(i) + "]."))
+            return problem;
+        inAll += LayerLength(d.layers[i]);
     }
+    // Rendering costs every layer's length: many long layers would take minutes.
+    if (inAll > MaxLayerSecondsInAll)
+        return Problem{"layers", "the layers may last 3600 seconds in all"};
     return std::nullopt;
 }
 
 std::vector<float> Synthesizer::Render(const SynthDescription& d) {
+    // The buffer is sized from checked values only.
+    if (auto problem = Validate(d))
+        throw std::invalid_argument("synthesized sound: " + problem->field + ": " + problem->text);
     auto frames = static_cast<std::size_t>(std::llround(LengthOf(d) * d.sampleRate));
     std::vector<float> out(std::max<std::size_t>(frames, 1), 0.0f);
     bool wrap = d.length > 0.0f;

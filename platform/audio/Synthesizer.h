@@ -18,7 +18,8 @@ public:
     };
     /// The first thing wrong with a description, or none.
     static std::optional<Problem> Validate(const SynthDescription& description);
-    /// Mono samples at the description's rate; a valid description is assumed.
+    /// Mono samples at the description's rate; throws std::invalid_argument for a description that
+    /// Validate refuses.
     static std::vector<float> Render(const SynthDescription& description);
     /// Seconds up to the end of the last layer (or the description's own length when set).
     static float LengthOf(const SynthDescription& description);

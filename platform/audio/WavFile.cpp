@@ -4,7 +4,8 @@
 #include <cmath>
 #include <cstring>
 #include <fstream>
-#include <iterator>
+
+#include "platform/engine/RegularFile.h"
 
 namespace Engine {
 
@@ -111,12 +112,12 @@ bool WavFile::Parse(const std::vector<std::uint8_t>& bytes, WavData& out, std::s
 }
 
 bool WavFile::Read(const std::filesystem::path& file, WavData& out, std::string& error) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        error = "cannot open the file";
+    const RegularFile::ReadResult read = RegularFile::Read(file);
+    if (!read.Ok() || !read.exists) {
+        error = read.Ok() ? "cannot open the file" : read.error;
         return false;
     }
-    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::vector<std::uint8_t> bytes(read.bytes.begin(), read.bytes.end());
     return Parse(bytes, out, error);
 }
 

@@ -1,10 +1,11 @@
 #include "platform/data/Assets.h"
 
+#include <algorithm>
 #include <fstream>
 #include <map>
 #include <set>
-#include <vector>
 #include <sstream>
+#include <vector>
 
 #include "platform/engine/ContentError.h"
 #include "platform/engine/Json.h"
@@ -101,9 +102,14 @@ private:
     std::string key_;
 };
 
-Asset* LoadJsonAsset(const std::filesystem::path& file, const std::string& path, std::string_view text) {
+Asset* LoadJsonAsset(const std::filesystem::path& file, const std::string& path, std::string_view text,
+                     const std::string& label) {
     auto& store = Store();
-    std::string label = path + ".json";
+    // Each file that loads another waits on the stack for it; a long enough chain would overflow it.
+    if (store.loading.size() >= Assets::MaxNestedFiles)
+        throw ContentDepthError(label, "", "",
+                                "assets and prefabs nest more than " +
+                                    std::to_string(Assets::MaxNestedFiles) + " files deep");
     LoadingMark mark(path);
     Json json = ParseContentJson(text, label);
     SerialContext ctx;
@@ -153,8 +159,11 @@ Asset* Assets::Load(std::string_view rawPath) {
     std::filesystem::path file = FindFile(path);
     if (file.empty())
         throw ContentError(path + ".json", "", "", "asset file not found");
+    if (!IsInsideContent(file))
+        throw ContentError(path + file.extension().string(), "", "",
+                           "the file lies outside the content folder");
     if (file.extension() == ".json")
-        return LoadJsonAsset(file, path, ReadContentText(file, path + ".json"));
+        return LoadJsonAsset(file, path, ReadContentText(file, path + ".json"), path + ".json");
     auto loader = store.loaders.find(file.extension().string());
     std::unique_ptr<Asset> asset = loader->second(file);
     if (!asset)
@@ -183,6 +192,20 @@ Asset* Assets::TryLoad(std::string_view rawPath) {
         Log::Error(e.what());
         return nullptr;
     }
+}
+
+bool Assets::IsInsideContent(const std::filesystem::path& file) {
+    std::error_code ec;
+    std::filesystem::path root = std::filesystem::weakly_canonical(Store().root, ec);
+    if (ec)
+        return false;
+    std::filesystem::path real = std::filesystem::weakly_canonical(file, ec);
+    if (ec)
+        return false;
+    if (root.filename().empty())
+        root = root.parent_path();
+    auto [inRoot, inFile] = std::mismatch(root.begin(), root.end(), real.begin(), real.end());
+    return inRoot == root.end();
 }
 
 const std::filesystem::path& Assets::ContentRoot() { return Store().root; }
@@ -224,8 +247,9 @@ Asset* Assets::Add(std::string path, std::unique_ptr<Asset> asset) {
     return raw;
 }
 
-Asset* Assets::AddFromJson(std::string path, std::string_view json) {
-    return LoadJsonAsset({}, Normalize(path), json);
+Asset* Assets::AddFromJson(std::string path, std::string_view json, std::string label) {
+    path = Normalize(path);
+    return LoadJsonAsset({}, path, json, label.empty() ? path + ".json" : label);
 }
 
 void Assets::RegisterFileLoader(std::string extension, FileLoader loader) {

@@ -31,12 +31,19 @@ public:
     /// The content path of a file under the content folder ("Levels/Level_01"), or its stem outside it.
     static std::string ContentPathOf(const std::filesystem::path& file);
 
-    /// Registers an asset made in code (tests) or from JSON text under a content path.
+    /// Registers an asset made in code (tests) or from JSON text under a content path. Errors in the text
+    /// name `label` as its file (default: the path with ".json"), for text from a file outside content.
     static Asset* Add(std::string path, std::unique_ptr<Asset> asset);
-    static Asset* AddFromJson(std::string path, std::string_view json);
+    static Asset* AddFromJson(std::string path, std::string_view json, std::string label = {});
 
     /// Whether a content path stays inside the content folder: relative, no ".." part, no backslash.
     static bool IsContentPath(std::string_view path);
+    /// Whether a file's real path (links followed) lies inside the real content folder. Files that content
+    /// names are read only when it does, so that a link inside content/ cannot lead out of it.
+    static bool IsInsideContent(const std::filesystem::path& file);
+
+    /// Files loading files (prefabs placing prefabs, assets naming assets) nest at most this deep.
+    static constexpr std::size_t MaxNestedFiles = 256;
 
     /// Loads files of another kind (".png", ".wav") as assets of a module's own type.
     using FileLoader = std::function<std::unique_ptr<Asset>(const std::filesystem::path& file)>;

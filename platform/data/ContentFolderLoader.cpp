@@ -1,6 +1,5 @@
 #include "platform/data/ContentFolderLoader.h"
 
-#include <fstream>
 #include <utility>
 
 #include "platform/data/Assets.h"
@@ -18,26 +17,39 @@ std::string StemOf(std::string_view name) { return std::filesystem::path(std::st
 // The "scenes" list of content/Game.json; empty (logged) when the file has a broken one.
 std::vector<std::string> ReadBuildList(const std::filesystem::path& root) {
     std::vector<std::string> out;
-    std::ifstream in(root / "Game.json");
-    if (!in)
+    std::error_code ec;
+    if (!std::filesystem::exists(root / "Game.json", ec))
         return out;
-    auto json = nlohmann::json::parse(in, nullptr, false);
-    if (json.is_discarded() || !json.is_object()) {
-        Log::Error("Game.json: JSON syntax error");
+    Json json;
+    try {
+        json = ParseContentJson(ReadContentText(root / "Game.json", "Game.json"), "Game.json");
+    } catch (const ContentError& e) {
+        Log::Error(e.what());
+        return out;
+    }
+    if (!json.is_object()) {
+        Log::Error("Game.json: the file must hold a JSON object");
         return out;
     }
     auto scenes = json.find("scenes");
     if (scenes == json.end())
         return out;
-    bool ok = scenes->is_array();
-    for (auto& s : ok ? *scenes : nlohmann::json::array())
-        if (s.is_string())
-            out.push_back(s.get<std::string>());
-        else
-            ok = false;
-    if (!ok) {
+    if (!scenes->is_array()) {
         Log::Error("Game.json: field \"scenes\": expected a list of scene names");
-        out.clear();
+        return out;
+    }
+    for (std::size_t i = 0; i < scenes->size(); ++i) {
+        const Json& s = (*scenes)[i];
+        std::string field = "scenes[" + std::to_string(i) + "]";
+        std::string problem = !s.is_string() ? "expected a scene name"
+                              : !IsContentPath(s.get<std::string>())
+                                  ? "scene names stay inside the content folder"
+                                  : "";
+        if (!problem.empty()) {
+            Log::Error(ContentError::Format("Game.json", "", field, problem));
+            return {};
+        }
+        out.push_back(s.get<std::string>());
     }
     return out;
 }
@@ -53,21 +65,30 @@ ContentFolderLoader& Instance() {
 
 Asset* ContentFolderLoader::LoadAsset(std::string_view path) { return Assets::Load(path); }
 
-std::unique_ptr<Scene> ContentFolderLoader::LoadScene(std::string_view name) {
+std::unique_ptr<Scene> ContentFolderLoader::LoadScene(std::string_view name, SceneNameSource source) {
     const auto& root = Assets::ContentRoot();
     std::string n(name);
+    bool fromContent = source == SceneNameSource::Content;
+    // Content names scenes as it names assets: inside the content folder, never through a link out of it.
+    if (fromContent && !IsContentPath(n))
+        throw ContentError(n, "", "", "scene names stay inside the content folder");
     std::vector<std::pair<std::filesystem::path, std::string>> candidates;
     if (n.ends_with(".json")) {
-        candidates.emplace_back(n, n);
+        if (!fromContent)
+            candidates.emplace_back(n, n);
         candidates.emplace_back(root / n, n.substr(0, n.size() - 5));
     } else {
         candidates.emplace_back(root / "Scenes" / (n + ".json"), "Scenes/" + n);
         candidates.emplace_back(root / (n + ".json"), n);
     }
     std::error_code ec;
-    for (auto& [file, path] : candidates)
-        if (std::filesystem::is_regular_file(file, ec))
-            return SceneLoader::LoadFile(file, StemOf(n), path);
+    for (auto& [file, path] : candidates) {
+        if (!std::filesystem::is_regular_file(file, ec))
+            continue;
+        if (fromContent && !Assets::IsInsideContent(file))
+            throw ContentError(path + ".json", "", "", "the file lies outside the content folder");
+        return SceneLoader::LoadFile(file, StemOf(n), path);
+    }
     std::string label = n.ends_with(".json") ? n : "Scenes/" + n + ".json";
     throw ContentError(label, "", "", "scene file not found");
 }

@@ -12,7 +12,7 @@ namespace Engine {
 class ContentFolderLoader final : public ContentLoader {
 public:
     Asset* LoadAsset(std::string_view path) override;
-    std::unique_ptr<Scene> LoadScene(std::string_view name) override;
+    std::unique_ptr<Scene> LoadScene(std::string_view name, SceneNameSource source) override;
     std::unique_ptr<Scene> LoadSceneText(std::string_view text, std::string name, std::string file) override;
     const std::vector<std::string>& SceneBuildList() override;
 

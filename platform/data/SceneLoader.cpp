@@ -1,7 +1,10 @@
 #include "platform/data/SceneLoader.h"
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
+#include <utility>
+#include <vector>
 
 #include "platform/data/Assets.h"
 #include "platform/engine/ContentError.h"
@@ -28,7 +31,7 @@ public:
             Fail("", "objects", std::string("expected a list of objects, got ") + JsonKindName(objects));
         std::vector<std::unique_ptr<GameObject>> roots;
         for (const Json& o : objects) {
-            roots.push_back(Build(o, "", {}));
+            roots.push_back(Build(o, "", {}, 1));
             roots_.push_back(roots.back().get());
         }
         ReadFields();
@@ -36,7 +39,7 @@ public:
     }
 
     std::unique_ptr<GameObject> BuildOne(const Json& object, std::initializer_list<std::string_view> extra) {
-        auto root = Build(object, "", extra);
+        auto root = Build(object, "", extra, 1);
         roots_.push_back(root.get());
         ReadFields();
         return root;
@@ -76,14 +79,17 @@ private:
         }
     }
 
+    // `depth`: the object's level, 1 for a root.
     std::unique_ptr<GameObject> Build(const Json& j, const std::string& parentPath,
-                                      std::initializer_list<std::string_view> extra) {
+                                      std::initializer_list<std::string_view> extra, int depth) {
+        if (depth > SceneLoader::MaxObjectDepth)
+            throw ContentDepthError(ctx_.file, parentPath, "children", TooDeep());
         if (!j.is_object())
             Fail(parentPath, "", std::string("an object definition must be a JSON object, got ") + JsonKindName(j));
         std::string name = Member<std::string>(j, "name", "GameObject", parentPath);
         std::string path = parentPath.empty() ? name : parentPath + "/" + name;
         if (j.contains("prefab"))
-            return BuildPrefabInstance(j, path, extra);
+            return BuildPrefabInstance(j, path, extra, depth);
         CheckKeys(j, {"name", "active", "tag", "layer", "transform", "components", "children"}, extra,
                   [&](const std::string& key) { Fail(path, key, "unknown field"); });
         auto go = GameObject::CreateDetached(name);
@@ -96,9 +102,27 @@ private:
             if (!ch->is_array())
                 Fail(path, "children", std::string("expected a list of objects, got ") + JsonKindName(*ch));
             for (const Json& c : *ch)
-                go->AdoptChild(Build(c, path, {}), false);
+                go->AdoptChild(Build(c, path, {}, depth + 1), false);
         }
         return go;
+    }
+
+    static std::string TooDeep() {
+        return "objects nest deeper than " + std::to_string(SceneLoader::MaxObjectDepth) + " levels";
+    }
+
+    // Levels of objects in a tree, counted without recursion: a prefab made in code may be deep.
+    static int TreeHeight(const GameObject& root) {
+        int height = 0;
+        std::vector<std::pair<const GameObject*, int>> open{{&root, 1}};
+        while (!open.empty()) {
+            auto [object, level] = open.back();
+            open.pop_back();
+            height = std::max(height, level);
+            for (int i = 0; i < object->ChildCount(); ++i)
+                open.emplace_back(object->GetChild(i), level + 1);
+        }
+        return height;
     }
 
     void ApplyCommon(GameObject& go, const Json& j, const std::string& path) {
@@ -108,7 +132,8 @@ private:
     }
 
     std::unique_ptr<GameObject> BuildPrefabInstance(const Json& j, const std::string& path,
-                                                    std::initializer_list<std::string_view> extra) {
+                                                    std::initializer_list<std::string_view> extra,
+                                                    int depth) {
         CheckKeys(j, {"prefab", "name", "active", "tag", "layer", "transform", "components", "children", "overrides"},
                   extra, [&](const std::string& key) { Fail(path, key, "unknown field"); });
         if (!j["prefab"].is_string())
@@ -117,11 +142,17 @@ private:
         Prefab* prefab = nullptr;
         try {
             prefab = dynamic_cast<Prefab*>(Assets::Load(prefabPath));
+        } catch (const ContentDepthError&) {
+            throw;
         } catch (const ContentError& e) {
             Fail(path, "prefab", "cannot load prefab \"" + prefabPath + "\": " + e.what());
         }
         if (!prefab)
             Fail(path, "prefab", "\"" + prefabPath + "\" is not a prefab");
+        if (int height = TreeHeight(*prefab->Root()); depth + height - 1 > SceneLoader::MaxObjectDepth)
+            throw ContentDepthError(ctx_.file, path, "prefab",
+                                    TooDeep() + " (the prefab \"" + prefabPath + "\" is " +
+                                        std::to_string(height) + " levels deep)");
         std::unordered_map<const Object*, Object*> map;
         auto go = CopyTree(*prefab->Root(), map);
         go->SetName(Member<std::string>(j, "name", go->Name(), path));
@@ -139,7 +170,7 @@ private:
             if (!ch->is_array())
                 Fail(path, "children", std::string("expected a list of objects, got ") + JsonKindName(*ch));
             for (const Json& c : *ch)
-                go->AdoptChild(Build(c, path, {}), false);
+                go->AdoptChild(Build(c, path, {}, depth + 1), false);
         }
         if (auto ov = j.find("overrides"); ov != j.end())
             BuildOverrides(*go, *ov, path);
@@ -275,7 +306,11 @@ std::unique_ptr<Scene> SceneLoader::LoadText(std::string_view text, std::string 
         throw ContentError(file, "", "$type", "a scene file has \"$type\": \"Scene\"");
     std::string path = file.ends_with(".json") ? file.substr(0, file.size() - 5) : file;
     auto scene = std::make_unique<Scene>(std::move(name), path);
-    auto roots = BuildObjects(json.value("objects", Json::array()), file);
+    // Read in place: a copy of the tree would be a recursive walk over whatever the file holds.
+    static const Json none = Json::array();
+    auto found = json.find("objects");
+    const Json& objects = found != json.end() ? *found : none;
+    auto roots = BuildObjects(objects, file);
     for (auto& r : roots)
         scene->AdoptRoot(std::move(r), false);
     return scene;

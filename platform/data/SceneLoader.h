@@ -21,6 +21,9 @@ class Scene;
 /// Everything is checked before anything is used: a broken file throws one ContentError and builds nothing.
 class SceneLoader {
 public:
+    /// Objects nest at most this many levels deep, counting those that placed prefabs bring.
+    static constexpr int MaxObjectDepth = 256;
+
     /// A scene from a file, not yet loaded into the world.
     static std::unique_ptr<Scene> LoadFile(const std::filesystem::path& file, std::string name, std::string path);
     /// A scene from JSON text; `file` names it in errors.

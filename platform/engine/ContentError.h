@@ -26,4 +26,13 @@ private:
     std::string problem_;
 };
 
+/// Content that nests beyond a loader's bound: objects deeper than the object bound, or files loading files
+/// (prefabs placing prefabs, assets naming assets) beyond the file bound. A loader that reports an inner
+/// file's error inside its own line passes this one on as it is, so that a chain of hundreds of files
+/// still gives one short line, naming the file where the bound was crossed.
+class ContentDepthError : public ContentError {
+public:
+    using ContentError::ContentError;
+};
+
 } // namespace Engine

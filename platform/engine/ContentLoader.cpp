@@ -11,7 +11,9 @@ namespace {
 class NoContent final : public ContentLoader {
 public:
     Asset* LoadAsset(std::string_view path) override { Refuse(std::string(path)); }
-    std::unique_ptr<Scene> LoadScene(std::string_view name) override { Refuse(std::string(name)); }
+    std::unique_ptr<Scene> LoadScene(std::string_view name, SceneNameSource) override {
+        Refuse(std::string(name));
+    }
     std::unique_ptr<Scene> LoadSceneText(std::string_view, std::string, std::string file) override { Refuse(file); }
     const std::vector<std::string>& SceneBuildList() override {
         static const std::vector<std::string> none;

@@ -36,7 +36,8 @@ private:
 };
 
 /// Scene loading for game code; acts on the current world. Names are scene names ("Title", found as
-/// content/Scenes/Title.json), content paths ("Scenes/Title") or paths of .json files.
+/// content/Scenes/Title.json) or content paths ("Scenes/Title", "Scenes/Title.json"), and stay inside the
+/// content folder.
 class SceneManager {
 public:
     /// Takes effect at the start of the next frame.

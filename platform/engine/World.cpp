@@ -147,20 +147,24 @@ void World::AddSceneSource(std::string name, std::string json) { state_->sources
 namespace {
 
 // A scene registered as text (tests), else whatever the content layer finds under that name.
-std::unique_ptr<Scene> BuildScene(const World::State& state, std::string_view name) {
+std::unique_ptr<Scene> BuildScene(const World::State& state, std::string_view name, SceneNameSource source) {
     if (auto it = state.sources.find(name); it != state.sources.end())
         return ContentLoader::Current().LoadSceneText(it->second, std::string(name), std::string(name) + ".json");
-    return ContentLoader::Current().LoadScene(name);
+    return ContentLoader::Current().LoadScene(name, source);
 }
 
 } // namespace
 
-Scene* World::LoadSceneNow(std::string_view name, LoadSceneMode mode) {
+Scene* World::LoadSceneNow(std::string_view name, LoadSceneMode mode, SceneNameSource source) {
     std::unique_ptr<Scene> scene;
     try {
-        scene = BuildScene(*state_, name);
+        scene = BuildScene(*state_, name, source);
     } catch (const ContentError& e) {
         Log::Error(e.what());
+        return nullptr;
+    } catch (const std::exception& e) {
+        // Content readers turn every problem into a ContentError; anything else still must not end the run.
+        Log::Error("scene \"" + std::string(name) + "\": cannot be loaded: " + e.what());
         return nullptr;
     }
     if (mode == LoadSceneMode::Single) {

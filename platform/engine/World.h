@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/engine/ContentLoader.h"
 #include "platform/engine/SceneManager.h"
 
 namespace Engine {
@@ -37,8 +38,10 @@ public:
     /// An empty loaded scene made in code; it becomes the active scene when there is none.
     Scene* CreateScene(std::string name);
     /// Loads at once rather than next frame; logs the error and returns null when the scene is broken.
-    /// Unlike SceneManager's requests, it also takes paths of .json files anywhere (the program's --scene).
-    Scene* LoadSceneNow(std::string_view name, LoadSceneMode mode = LoadSceneMode::Additive);
+    /// A name from content stays inside the content folder, as SceneManager's requests do; only a name from
+    /// the command line (the program's --scene) may be the path of a .json file anywhere.
+    Scene* LoadSceneNow(std::string_view name, LoadSceneMode mode = LoadSceneMode::Additive,
+                        SceneNameSource source = SceneNameSource::Content);
     /// Registers scene text under a name, found before content files; tests use this.
     void AddSceneSource(std::string name, std::string json);
 

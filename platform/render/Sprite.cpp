@@ -82,8 +82,15 @@ void Sprite::OnLoaded() {
         throw ContentError(file, "", "texture", "no PNG named");
     if (pixelsPerUnit <= 0.0f)
         throw ContentError(file, "", "pixelsPerUnit", "must be above 0");
+    // The PNG is named from the content folder and stays inside it, as asset paths do.
+    std::filesystem::path png = Assets::ContentRoot() / texture;
+    if (!Assets::IsContentPath(texture))
+        throw ContentError(file, "", "texture",
+                           "\"" + texture + "\" must be a path inside the content folder");
+    if (!Assets::IsInsideContent(png))
+        throw ContentError(file, "", "texture", "\"" + texture + "\" lies outside the content folder");
     std::string error;
-    texture_ = Texture2D::LoadPng((Assets::ContentRoot() / texture).string(), &error);
+    texture_ = Texture2D::LoadPng(png.string(), &error);
     if (!texture_)
         throw ContentError(file, "", "texture", error);
     texture_->SetFilter(smooth ? FilterMode::Bilinear : FilterMode::Point);

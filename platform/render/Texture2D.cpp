@@ -4,8 +4,10 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <limits>
 
 #include "platform/engine/Log.h"
+#include "platform/engine/RegularFile.h"
 #include "platform/render/TextureRegistry.h"
 
 namespace Engine {
@@ -52,7 +54,18 @@ std::shared_ptr<Texture2D> Texture2D::FromSurface(SDL_Surface* surface) {
 }
 
 std::shared_ptr<Texture2D> Texture2D::LoadPng(const std::string& path, std::string* error) {
-    SDL_Surface* s = IMG_Load(path.c_str());
+    // Read here rather than by the image library, which would open a named pipe and wait on it.
+    const RegularFile::ReadResult read = RegularFile::Read(path);
+    std::string problem = !read.Ok() ? read.error : !read.exists ? "no such file" : "";
+    if (problem.empty() && read.bytes.size() > static_cast<std::size_t>(std::numeric_limits<int>::max()))
+        problem = "the file is too large";
+    if (!problem.empty()) {
+        if (error)
+            *error = "cannot read image '" + path + "': " + problem;
+        return nullptr;
+    }
+    SDL_Surface* s =
+        IMG_Load_RW(SDL_RWFromConstMem(read.bytes.data(), static_cast<int>(read.bytes.size())), 1);
     if (!s) {
         if (error)
             *error = "cannot read image '" + path + "': " + IMG_GetError();

@@ -1,12 +1,13 @@
 #include "platform/storage/Files.h"
 
+#include "platform/engine/RegularFile.h"
+
 #include <cerrno>
 #include <chrono>
 #include <cstring>
 #include <ctime>
 #include <fcntl.h>
 #include <string>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace Storage {
@@ -65,30 +66,13 @@ std::string UtcStamp() {
 } // namespace
 
 FileResult Files::Read(const std::filesystem::path& path) {
-    FileResult result;
+    // The type is looked at before anything is opened: a named pipe in place of a save would otherwise
+    // hold up start-up for ever, waiting for a writer.
+    Engine::RegularFile::ReadResult read = Engine::RegularFile::Read(path);
+    FileResult result = read.Ok() ? FileResult() : FileResult::Failed(path.string(), std::move(read.error));
     result.path = path.string();
-    FileDescriptor file{::open(path.c_str(), O_RDONLY | O_CLOEXEC)};
-    if (file.fd < 0) {
-        // A folder on the way that is missing, or is a file, means there is no such file either.
-        if (errno == ENOENT || errno == ENOTDIR)
-            return result;
-        return FileResult::Failed(result.path, ErrnoText("cannot open"));
-    }
-    struct stat info {};
-    if (::fstat(file.fd, &info) == 0 && S_ISDIR(info.st_mode))
-        return FileResult::Failed(result.path, "is a folder, not a file");
-    result.exists = true;
-    std::uint8_t buffer[16384];
-    for (;;) {
-        ssize_t n = ::read(file.fd, buffer, sizeof buffer);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0)
-            return FileResult::Failed(result.path, ErrnoText("cannot read"));
-        if (n == 0)
-            break;
-        result.bytes.insert(result.bytes.end(), buffer, buffer + n);
-    }
+    result.exists = read.exists;
+    result.bytes.assign(read.bytes.begin(), read.bytes.end());
     return result;
 }
 

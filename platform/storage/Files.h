@@ -10,7 +10,8 @@ namespace Storage {
 /// Whole-file operations that never leave a half-written file behind.
 class Files {
 public:
-    /// Reads the whole file. A missing file gives ok with exists false and no bytes.
+    /// Reads the whole file. A missing file gives ok with exists false and no bytes; anything but a regular
+    /// file there (a folder, a named pipe, a device) is a failure found without opening it.
     static FileResult Read(const std::filesystem::path& path);
 
     /// Replaces the file's content: the bytes go to a temporary file in the same folder, which is flushed

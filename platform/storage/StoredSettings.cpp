@@ -1,5 +1,7 @@
 #include "platform/storage/StoredSettings.h"
 
+#include "platform/engine/ContentError.h"
+#include "platform/engine/Json.h"
 #include "platform/engine/Log.h"
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/Files.h"
@@ -29,13 +31,16 @@ void StoredSettings::Load() {
     std::string reason = read.error;
     if (read.ok) {
         try {
-            auto parsed = nlohmann::ordered_json::parse(read.bytes.begin(), read.bytes.end());
+            // Bounded like content: a value nested deep enough would overflow the stack when it is saved.
+            auto parsed = Engine::ParseContentJson(
+                std::string_view(reinterpret_cast<const char*>(read.bytes.data()), read.bytes.size()),
+                file_.filename().string());
             if (parsed.is_object()) {
                 values_ = std::move(parsed);
                 return;
             }
             reason = "not a JSON object";
-        } catch (const nlohmann::json::exception& e) {
+        } catch (const Engine::ContentError& e) {
             reason = e.what();
         }
     }

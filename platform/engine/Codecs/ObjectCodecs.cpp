@@ -35,6 +35,8 @@ Object* ComponentNamed(GameObject* go, const std::string& typeName, const std::s
 Asset* LoadReferencedAsset(const std::string& path, SerialContext& ctx) {
     try {
         return ContentLoader::Current().LoadAsset(path);
+    } catch (const ContentDepthError&) {
+        throw;
     } catch (const ContentError& e) {
         ctx.Fail("cannot load asset \"" + path + "\": " + e.what());
     }

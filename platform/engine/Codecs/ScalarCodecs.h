@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cmath>
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <type_traits>
 #include <utility>
@@ -41,13 +43,17 @@ struct Codec<T> {
     static Json Write(T v, SerialContext&) { return Json(v); }
 };
 
+/// Floating-point numbers; a value beyond the type's range is an error, never an infinity.
 template <class T>
     requires std::is_floating_point_v<T>
 struct Codec<T> {
     static void Read(const Json& j, T& v, SerialContext& ctx) {
         if (!j.is_number())
             detail::WrongKind(j, "a number", ctx);
-        v = static_cast<T>(j.get<double>());
+        double d = j.get<double>();
+        if (std::abs(d) > static_cast<double>(std::numeric_limits<T>::max()))
+            ctx.Fail("number " + j.dump() + " is out of range");
+        v = static_cast<T>(d);
     }
     static Json Write(T v, SerialContext&) { return Json(static_cast<double>(v)); }
 };

@@ -1,9 +1,13 @@
 #include "SaveRig.h"
 
+#include "platform/engine/Time.h"
 #include "platform/storage/AesEcbCipher.h"
+#include "support/KillRounds.h"
+#include "support/NamedPipe.h"
 
 #include <csignal>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -24,6 +28,24 @@ template <class T> std::string FaultOf(Tasks::Task<T>& task) {
         return e.what();
     }
     return "(no fault)";
+}
+
+// A file where the save folder should be makes every write fail until it is gone.
+struct BlockedFolder {
+    const Rig& rig;
+    explicit BlockedFolder(const Rig& r) : rig(r) {
+        std::filesystem::create_directories(rig.Folder().parent_path());
+        std::ofstream(rig.Folder()) << "in the way";
+    }
+    void Clear() const { std::filesystem::remove(rig.Folder()); }
+};
+
+std::vector<std::string> InfoLines(const Rig& rig) {
+    std::vector<std::string> out;
+    for (const auto& l : rig.world.LogLines())
+        if (l.level == Engine::LogLevel::Info)
+            out.push_back(l.text);
+    return out;
 }
 
 } // namespace
@@ -253,6 +275,70 @@ TEST(SaveSystem, AFailedWriteIsReportedAndTheNextMarkTriesAgain) {
     EXPECT_FALSE(refused.Result()) << "a storage that answers failure is a failed write";
 }
 
+// One passing failure must not lose the change: the holder stays dirty and writes it by itself later.
+TEST(SaveSystem, AWriteThatFailsOnceIsRetriedWithoutANewMark) {
+    Rig rig;
+    auto* holder = rig.AddHolder<CounterHolder>("Level");
+    rig.StartUp();
+    BlockedFolder blocked(rig);
+    holder->data.count = 5;
+    holder->SetDirty();
+    rig.world.StepFrames(2);
+    ASSERT_EQ(rig.Warnings().size(), 1u);
+    EXPECT_TRUE(holder->IsDirty()) << "the change is not on disk yet";
+
+    blocked.Clear();
+    rig.world.StepSeconds(1.5);
+    EXPECT_EQ(rig.DecryptedText("Level"), R"({"count":5,"note":"new"})");
+    EXPECT_FALSE(holder->IsDirty());
+    EXPECT_EQ(rig.Warnings().size(), 1u);
+    const auto infos = InfoLines(rig);
+    ASSERT_EQ(infos.size(), 1u) << "the recovery is logged";
+    EXPECT_NE(infos[0].find(rig.FileOf("Level").string()), std::string::npos) << infos[0];
+    EXPECT_NE(infos[0].find("written"), std::string::npos) << infos[0];
+}
+
+// Retries wait 1 s, then twice as long each time up to 30 s; only the first failure and the recovery are
+// logged, and a change made meanwhile is tried at once.
+TEST(SaveSystem, FailedWritesBackOffFromOneSecondToThirtyAndLogOnlyTheFirstFailure) {
+    Rig rig;
+    auto* holder = rig.AddHolder<CounterHolder>("Level");
+    auto storage = rig.StartUpCounting();
+    BlockedFolder blocked(rig);
+    holder->SetDirty();
+    rig.world.StepFrames(2);
+    ASSERT_EQ(storage->writes, 1);
+    const double failedAt = Engine::Time::UnscaledTime();
+    auto stepTo = [&](double seconds) {
+        while (Engine::Time::UnscaledTime() - failedAt < seconds)
+            rig.world.StepFrames(1);
+    };
+    // Seconds after the first failure, and the writes tried by then: retries near 1, 3, 7, 15, 31, 61, 91.
+    const std::pair<double, int> schedule[] = {{0.9, 1},  {1.2, 2},  {2.9, 2},  {3.2, 3},  {6.9, 3},
+                                               {7.2, 4},  {14.9, 4}, {15.2, 5}, {30.9, 5}, {31.2, 6},
+                                               {60.9, 6}, {61.2, 7}, {90.9, 7}, {91.2, 8}};
+    for (const auto& [seconds, writes] : schedule) {
+        stepTo(seconds);
+        EXPECT_EQ(storage->writes, writes) << "at " << seconds << " s";
+    }
+    EXPECT_EQ(rig.Warnings().size(), 1u) << "retries are not logged";
+    EXPECT_TRUE(InfoLines(rig).empty());
+
+    holder->data.count = 3;
+    holder->SetDirty();
+    rig.world.StepFrames(2);
+    EXPECT_EQ(storage->writes, 9) << "a new change does not wait for the next retry";
+
+    blocked.Clear();
+    stepTo(152.0);
+    EXPECT_EQ(storage->writes, 10);
+    EXPECT_EQ(rig.DecryptedText("Level"), R"({"count":3,"note":"new"})");
+    EXPECT_EQ(InfoLines(rig).size(), 1u);
+    stepTo(300.0);
+    EXPECT_EQ(storage->writes, 10) << "nothing is tried once the file holds the record";
+    EXPECT_EQ(rig.Warnings().size(), 1u);
+}
+
 TEST(SaveSystem, AKeyTextUnderSixteenBytesLeavesFilesUntouched) {
     Rig rig(true, "short key");
     auto* holder = rig.AddHolder<CounterHolder>("Level");
@@ -278,7 +364,7 @@ TEST(SaveSystem, AKilledGameLeavesACompleteSaveFile) {
 
     std::mt19937 rng(2024);
     int maxCount = 0;
-    for (int round = 0; round < 20; ++round) {
+    for (int round = 0, rounds = Engine::Testing::KillRounds(); round < rounds; ++round) {
         pid_t child = ::fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
@@ -310,6 +396,30 @@ TEST(SaveSystem, AFolderWhereTheFileShouldBeIsKeptAsideToo) {
     EXPECT_EQ(holder->data.note, "new");
     ASSERT_EQ(rig.KeptAside().size(), 1u);
     EXPECT_TRUE(std::filesystem::is_directory(rig.KeptAside()[0] / "inside"));
+    holder->SetDirty();
+    rig.world.StepFrames(2);
+    EXPECT_EQ(rig.DecryptedText("Level"), R"({"count":0,"note":"new"})");
+}
+
+// A named pipe where a save file belongs would make a read wait for a writer for ever; start-up goes on
+// with a new game instead, and the pipe is moved aside like any file that cannot be used.
+TEST(SaveSystem, ANamedPipeWhereTheFileShouldBeDoesNotHoldUpStartUp) {
+    Rig rig;
+    auto* holder = rig.AddHolder<CounterHolder>("Level");
+    std::filesystem::create_directories(rig.Folder());
+    Engine::Testing::NamedPipe pipe(rig.FileOf("Level"));
+    ASSERT_TRUE(pipe.Made());
+    EXPECT_TRUE(rig.StartUp());
+    EXPECT_FALSE(pipe.ReleasedAReader()) << "start-up waited on the pipe";
+    EXPECT_EQ(holder->data.note, "new");
+    ASSERT_EQ(rig.KeptAside().size(), 1u);
+    struct stat info {};
+    ASSERT_EQ(::stat(rig.KeptAside()[0].c_str(), &info), 0);
+    EXPECT_TRUE(S_ISFIFO(info.st_mode)) << "the pipe itself is what was moved";
+    auto warnings = rig.Warnings();
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_NE(warnings[0].find("named pipe"), std::string::npos) << warnings[0];
+
     holder->SetDirty();
     rig.world.StepFrames(2);
     EXPECT_EQ(rig.DecryptedText("Level"), R"({"count":0,"note":"new"})");

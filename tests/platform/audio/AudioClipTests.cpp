@@ -2,6 +2,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <limits>
+#include <stdexcept>
 #include <string>
 
 #include "AudioTestSupport.h"
@@ -11,6 +14,7 @@
 #include "platform/data/Assets.h"
 #include "platform/engine/ContentError.h"
 #include "support/HeadlessWorld.h"
+#include "support/NamedPipe.h"
 
 using Engine::AudioClip;
 using Engine::WavData;
@@ -148,6 +152,77 @@ TEST(Synthesizer, NoiseIsTheSameOnEveryRender) {
     EXPECT_GT(AudioTest::Rms(Engine::Synthesizer::Render(d)), 0.05);
 }
 
+// A description with a tone layer and a run of notes, well inside every bound.
+Engine::SynthDescription SmallDescription() {
+    Engine::SynthDescription d;
+    d.sampleRate = 8000;
+    d.layers.resize(2);
+    d.layers[0].duration = 0.25f;
+    d.layers[1].notes = {0, 12};
+    d.layers[1].noteLength = 0.125f;
+    return d;
+}
+
+// Every value that sizes the rendered buffer or the work of rendering it, and every value that reaches the
+// samples, set out of its range in turn. JSON cannot hold NaN or infinities, but code-built descriptions can.
+TEST(Synthesizer, ValuesOutsideTheirRangeAreRefusedNamingTheField) {
+    using D = Engine::SynthDescription;
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float inf = std::numeric_limits<float>::infinity();
+    struct Case {
+        const char* field;
+        std::function<void(D&)> change;
+    };
+    const Case cases[] = {
+        {"layers[0].start", [](D& d) { d.layers[0].start = 100000.0f; }},
+        {"layers[0].start", [](D& d) { d.layers[0].start = 1e30f; }},
+        {"layers[0].start", [&](D& d) { d.layers[0].start = nan; }},
+        {"layers[0].start", [](D& d) { d.layers[0].start = 599.9f; }}, // ends after 600 s
+        {"layers[0].start", [](D& d) { d.layers[0].start = -0.5f; }},
+        {"layers[0].duration", [&](D& d) { d.layers[0].duration = inf; }},
+        {"layers[0].duration", [&](D& d) { d.layers[0].duration = nan; }},
+        {"layers[0].duration", [](D& d) { d.layers[0].duration = 601.0f; }},
+        {"layers[1].noteLength", [&](D& d) { d.layers[1].noteLength = nan; }},
+        {"layers[1].noteLength", [](D& d) { d.layers[1].noteLength = 0.0f; }},
+        {"layers[1].notes", [](D& d) { d.layers[1].notes.assign(4097, 0.0f); }},
+        {"layers[1].notes[1]", [&](D& d) { d.layers[1].notes[1] = nan; }},
+        {"layers[1].notes[1]", [](D& d) { d.layers[1].notes[1] = 1000.0f; }},
+        {"layers[0].frequency", [&](D& d) { d.layers[0].frequency = inf; }},
+        {"layers[0].frequencyEnd", [&](D& d) { d.layers[0].frequencyEnd = nan; }},
+        {"layers[0].volume", [&](D& d) { d.layers[0].volume = nan; }},
+        {"layers[0].volume", [&](D& d) { d.layers[0].volume = inf; }},
+        {"layers[0].attack", [&](D& d) { d.layers[0].attack = nan; }},
+        {"layers[0].decay", [&](D& d) { d.layers[0].decay = inf; }},
+        {"layers[0].sustain", [&](D& d) { d.layers[0].sustain = nan; }},
+        {"layers[0].release", [&](D& d) { d.layers[0].release = nan; }},
+        {"length", [&](D& d) { d.length = nan; }},
+        {"length", [&](D& d) { d.length = inf; }},
+        {"gain", [&](D& d) { d.gain = nan; }},
+        {"gain", [&](D& d) { d.gain = inf; }},
+        {"sampleRate", [](D& d) { d.sampleRate = 1000000; }},
+        {"layers", [](D& d) { d.layers.resize(65, d.layers[0]); }},
+        // Each layer is short enough, but rendering them all would take minutes.
+        {"layers",
+         [](D& d) {
+             d.layers[0].duration = 600.0f;
+             d.layers.resize(7, d.layers[0]);
+         }},
+    };
+    ASSERT_FALSE(Engine::Synthesizer::Validate(SmallDescription()));
+    for (const Case& c : cases) {
+        D d = SmallDescription();
+        c.change(d);
+        auto problem = Engine::Synthesizer::Validate(d);
+        ASSERT_TRUE(problem) << c.field;
+        EXPECT_EQ(problem->field, c.field) << problem->text;
+        EXPECT_THROW(Engine::Synthesizer::Render(d), std::invalid_argument) << c.field;
+    }
+    D longest = SmallDescription();
+    longest.layers[0].start = 599.0f;
+    longest.layers[0].duration = 1.0f;
+    EXPECT_FALSE(Engine::Synthesizer::Validate(longest)) << "a layer may end at 600 s";
+}
+
 TEST(AudioClipAsset, LoadsSynthAndWavFormsFromContent) {
     auto root = TempFolder("load");
     WriteText(root / "Sounds/Beep.json", R"({"$type": "AudioClip", "synth": {"sampleRate": 8000,
@@ -181,18 +256,37 @@ TEST(AudioClipAsset, BrokenClipsNameTheFileAndTheField) {
     std::vector<Case> cases{
         {"BadWave", R"({"$type": "AudioClip", "synth": {"layers": [{"wave": "organ"}]}})",
          "Sounds/BadWave.json: field \"synth.layers[0].wave\": unknown wave \"organ\""},
-        {"NoLayers", R"({"$type": "AudioClip", "synth": {"layers": []}})", "Sounds/NoLayers.json: field \"synth.layers\":"},
+        {"NoLayers", R"({"$type": "AudioClip", "synth": {"layers": []}})",
+         "Sounds/NoLayers.json: field \"synth.layers\":"},
         {"BadFrequency", R"({"$type": "AudioClip", "synth": {"layers": [{"frequency": 0}]}})",
          "synth.layers[0].frequency"},
-        {"Both", R"({"$type": "AudioClip", "wav": "x.wav", "synth": {"layers": [{}]}})", "Sounds/Both.json: field \"wav\":"},
+        {"Both", R"({"$type": "AudioClip", "wav": "x.wav", "synth": {"layers": [{}]}})",
+         "Sounds/Both.json: field \"wav\":"},
         {"Neither", R"({"$type": "AudioClip"})", "Sounds/Neither.json: field \"wav\": a clip needs"},
-        {"Missing", R"({"$type": "AudioClip", "wav": "nothing.wav"})", "Sounds/Missing.json: field \"wav\": \"nothing.wav\": cannot open"},
-        {"Escape", R"({"$type": "AudioClip", "wav": "../../etc/passwd"})", "must be a path inside the content folder"},
-        {"Absolute", R"({"$type": "AudioClip", "wav": "/etc/passwd"})", "must be a path inside the content folder"},
+        {"Missing", R"({"$type": "AudioClip", "wav": "nothing.wav"})",
+         "Sounds/Missing.json: field \"wav\": \"nothing.wav\": cannot open"},
+        {"Pipe", R"({"$type": "AudioClip", "wav": "pipe.wav"})",
+         "Sounds/Pipe.json: field \"wav\": \"pipe.wav\": is a named pipe"},
+        {"Escape", R"({"$type": "AudioClip", "wav": "../../etc/passwd"})",
+         "must be a path inside the content folder"},
+        {"Absolute", R"({"$type": "AudioClip", "wav": "/etc/passwd"})",
+         "must be a path inside the content folder"},
+        {"LinkedOut", R"({"$type": "AudioClip", "wav": "Linked.wav"})",
+         "Sounds/LinkedOut.json: field \"wav\": \"Linked.wav\" lies outside the content folder"},
+        {"FarStart", R"({"$type": "AudioClip", "synth": {"layers": [{"start": 1e30}]}})",
+         "Sounds/FarStart.json: field \"synth.layers[0].start\": "},
+        {"HugeDuration", R"({"$type": "AudioClip", "synth": {"layers": [{"duration": 1e300}]}})",
+         "Sounds/HugeDuration.json: field \"synth.layers[0].duration\": number 1e+300 is out of range"},
     };
     for (auto& c : cases)
         WriteText(root / "Sounds" / (std::string(c.name) + ".json"), c.json);
     WriteText(root / "Sounds/Garbage.wav", "RIFF....WAVEjunk");
+    auto outside = TempFolder("outside");
+    std::string error;
+    ASSERT_TRUE(WavFile::Write(outside / "Secret.wav", {1, 8000, std::vector<float>(80, 0.1f)}, error));
+    std::filesystem::create_symlink(outside / "Secret.wav", root / "Sounds/Linked.wav");
+    Engine::Testing::NamedPipe pipe(root / "Sounds/pipe.wav");
+    ASSERT_TRUE(pipe.Made());
 
     Engine::Testing::HeadlessWorld::Options options;
     options.contentRoot = root;
@@ -201,7 +295,9 @@ TEST(AudioClipAsset, BrokenClipsNameTheFileAndTheField) {
         std::string error = ErrorOf([&] { Engine::Assets::Load<AudioClip>(std::string("Sounds/") + c.name); });
         EXPECT_NE(error.find(c.expected), std::string::npos) << c.name << ": " << error;
     }
-    std::string error = ErrorOf([] { Engine::Assets::Load<AudioClip>("Sounds/Garbage"); });
+    EXPECT_FALSE(pipe.ReleasedAReader()) << "a clip waited on a pipe";
+    error = ErrorOf([] { Engine::Assets::Load<AudioClip>("Sounds/Garbage"); });
     EXPECT_NE(error.find("Garbage.wav"), std::string::npos) << error;
     std::filesystem::remove_all(root);
+    std::filesystem::remove_all(outside);
 }

@@ -95,13 +95,31 @@ protected:
             write("Notes/Both.note", "from the note");
             write("Notes/Both.json", R"({"$type": "LevelInfo", "displayName": "from the json"})");
             write("Prefabs/Loop.json", R"({"$type": "Prefab", "name": "Loop", "children": [{"prefab": "Prefabs/Loop"}]})");
+            write("Levels/HugeNumber.json", R"({"$type": "LevelInfo", "stepLimit": -1e400})");
+            write("Prefabs/HugeNumber.json", R"({"$type": "Prefab", "name": "Big", "layer": 1e400})");
+            // A link to a file outside the content folder, and one to a file inside it.
+            std::filesystem::create_directories(f.string() + "-outside");
+            std::ofstream(f.string() + "-outside/Secret.json")
+                << R"({"$type": "LevelInfo", "displayName": "secret"})";
+            std::filesystem::create_symlink(f.string() + "-outside/Secret.json", f / "Levels/Linked.json");
+            std::filesystem::create_symlink(f / "Levels/Level_01.json", f / "Levels/Alias.json");
             write("Prefabs/Pawn.json", R"({"$type": "Prefab", "name": "Pawn", "components": [{"$type": "Mover", "speed": 4}]})");
             return f;
         }();
         return folder;
     }
-    static void TearDownTestSuite() { std::filesystem::remove_all(Folder()); }
+    static void TearDownTestSuite() {
+        std::filesystem::remove_all(Folder());
+        std::filesystem::remove_all(Folder().string() + "-outside");
+    }
 
+public:
+    static void WriteFile(const std::string& rel, const std::string& text) {
+        std::filesystem::create_directories((Folder() / rel).parent_path());
+        std::ofstream(Folder() / rel) << text;
+    }
+
+protected:
     // The one error line a broken scene gives, or "" when it loads.
     std::string SceneError(const std::string& objectsJson) {
         world.ClearLog();
@@ -161,8 +179,10 @@ TEST_F(ContentTest, BrokenAssetFilesGiveOneErrorLineEach) {
         {"../outside/Secret", "../outside/Secret: asset paths stay inside the content folder"},
         {"/etc/passwd", "/etc/passwd: asset paths stay inside the content folder"},
         {"Levels/../../Secret", "Levels/../../Secret: asset paths stay inside the content folder"},
-        {"Prefabs/Loop", "Prefabs/Loop.json: object \"Loop/GameObject\": field \"prefab\": cannot load prefab "
-                         "\"Prefabs/Loop\": Prefabs/Loop.json: the file contains itself"},
+        {"Levels/Linked", "Levels/Linked.json: the file lies outside the content folder"},
+        {"Prefabs/Loop",
+         "Prefabs/Loop.json: object \"Loop/GameObject\": field \"prefab\": cannot load prefab "
+         "\"Prefabs/Loop\": Prefabs/Loop.json: the file contains itself"},
     };
     for (const Case& c : cases) {
         try {
@@ -175,6 +195,8 @@ TEST_F(ContentTest, BrokenAssetFilesGiveOneErrorLineEach) {
     world.ClearLog();
     EXPECT_EQ(Assets::TryLoad("Levels/Broken"), nullptr);
     EXPECT_EQ(world.Errors().size(), 1u);
+    EXPECT_EQ(Assets::Load<LevelInfo>("Levels/Alias")->stepLimit, 12)
+        << "a link to a file inside is followed";
 }
 
 TEST_F(ContentTest, SceneFieldsResolveObjectComponentAndAssetReferences) {
@@ -229,7 +251,8 @@ TEST_F(ContentTest, EachKindOfBadSceneInputIsOneErrorLineNamingFileObjectAndFiel
         {R"([{"prefab": "Prefabs/Nowhere"}])",
          R"(Case.json: object "GameObject": field "prefab": cannot load prefab "Prefabs/Nowhere")"},
         {R"([{"name": "A", "colour": "red"}])", R"(Case.json: object "A": field "colour": unknown field)"},
-        {R"([{"name": "A", "active": 1}])", R"(Case.json: object "A": field "active": expected true or false, got an integer)"},
+        {R"([{"name": "A", "active": 1}])",
+         R"(Case.json: object "A": field "active": expected true or false, got an integer)"},
         {R"([{"name": "A", "transform": {"$type": "Mover"}}])",
          R"(Case.json: object "A": field "transform.$type": "Mover" is not a transform type)"},
         {R"([{"name": "A", "components": [{"$type": "Panel"}]}])",
@@ -241,6 +264,12 @@ TEST_F(ContentTest, EachKindOfBadSceneInputIsOneErrorLineNamingFileObjectAndFiel
         {R"({"name": "A"})", R"(Case.json: field "objects": expected a list of objects, got an object)"},
         {R"([{"name": "A"}], "extra": 1)", R"(Case.json: field "extra": unknown field)"},
         {R"([{"name": "A",}])", R"(Case.json: JSON syntax error: parse error at line 1)"},
+        {R"([{"name": "A", "layer": 1e400}])",
+         R"(Case.json: JSON number out of range at line 1, column 55: 1e400)"},
+        {R"([{"name": "A", "components": [{"$type": "Mover", "level": {"asset": "Levels/HugeNumber"}}]}])",
+         R"(Case.json: object "A": field "Mover.level": cannot load asset "Levels/HugeNumber": Levels/HugeNumber.json: JSON number out of range at line 1, column 37: -1e400)"},
+        {R"([{"prefab": "Prefabs/HugeNumber"}])",
+         R"(Case.json: object "GameObject": field "prefab": cannot load prefab "Prefabs/HugeNumber": Prefabs/HugeNumber.json: JSON number out of range)"},
     };
     for (const Case& c : cases) {
         std::string line = SceneError(c.objects);
@@ -317,6 +346,99 @@ TEST_F(ContentTest, BrokenSceneBuildsNothingAndLoadsNothing) {
     std::size_t scenes = world.LoadedScenes().size();
     EXPECT_NE(SceneError(R"([{"name": "Good"}, {"name": "Bad", "components": [{"$type": "Nope"}]}])"), "");
     EXPECT_EQ(world.LoadedScenes().size(), scenes);
+}
+
+// `depth` objects, each the only child of the one before; `innermost` is the last one's JSON.
+std::string ObjectChain(int depth, const std::string& innermost = R"({"name": "N"})") {
+    std::string text;
+    for (int i = 1; i < depth; ++i)
+        text += R"({"name": "N", "children": [)";
+    text += innermost;
+    for (int i = 1; i < depth; ++i)
+        text += "]}";
+    return text;
+}
+
+// Prefabs/<folder>/P0 .. P<count-1>. P<k> places P<k-1> under its root (`twoLevels`: under a child of its
+// root), so P<k> is k + 1 (2k + 1) levels deep.
+void WritePrefabChain(const std::string& folder, int count, bool twoLevels) {
+    for (int k = 0; k < count; ++k) {
+        std::string inner = R"({"prefab": "Prefabs/)" + folder + "/P" + std::to_string(k - 1) + R"("})";
+        if (twoLevels)
+            inner = R"({"name": "Step", "children": [)" + inner + "]}";
+        std::string children = k == 0 ? "" : R"(, "children": [)" + inner + "]";
+        ContentTest::WriteFile("Prefabs/" + folder + "/P" + std::to_string(k) + ".json",
+                               R"({"$type": "Prefab", "name": "P)" + std::to_string(k) + "\"" + children +
+                                   "}");
+    }
+}
+
+std::string Repeat(const std::string& text, int times) {
+    std::string out;
+    for (int i = 0; i < times; ++i)
+        out += text;
+    return out;
+}
+
+TEST_F(ContentTest, ContentNestedBeyondItsBoundsIsOneErrorLineAndNeverOverflowsTheStack) {
+    WritePrefabChain("Long", 300, false);
+    WritePrefabChain("Steps", 150, true);
+    WritePrefabChain("Tall", 100, true);
+    // Levels/Chain/L0 .. L9999, each naming the one before as its next level: every load loads the next.
+    for (int k = 0; k < 10000; ++k)
+        WriteFile("Levels/Chain/L" + std::to_string(k) + ".json",
+                  R"({"$type": "LevelInfo", "next": )" +
+                      (k == 0 ? std::string("null")
+                              : R"({"asset": "Levels/Chain/L)" + std::to_string(k - 1) + "\"}") +
+                      "}");
+    struct Case {
+        std::string what;
+        std::string objects;
+        std::string error; // how the error line starts
+    };
+    const Case cases[] = {
+        {"a scene 100,000 JSON levels deep", "[" + Repeat("[", 100000) + Repeat("]", 100000) + "]",
+         "Case.json: JSON nests deeper than 512 levels at line 1, column 542"},
+        // One file cannot hold more than 255 levels of objects: the JSON bound stops it first.
+        {"an object tree 20,000 levels deep", "[" + ObjectChain(20000) + "]",
+         "Case.json: JSON nests deeper than 512 levels"},
+        {"prefabs placing prefabs 300 files deep", R"([{"prefab": "Prefabs/Long/P299"}])",
+         "Prefabs/Long/P43.json: assets and prefabs nest more than 256 files deep"},
+        {"prefabs placing prefabs 301 levels deep", R"([{"prefab": "Prefabs/Steps/P149"}])",
+         R"(Prefabs/Steps/P128.json: object "P128/Step/GameObject": field "prefab": objects nest deeper than 256 levels)"},
+        {"a 199-level prefab placed 100 levels deep",
+         "[" + ObjectChain(100, R"({"prefab": "Prefabs/Tall/P99"})") + "]",
+         "Case.json: object \"" + Repeat("N/", 99) +
+             R"(GameObject": field "prefab": objects nest deeper than 256 levels)"},
+        {"assets loading assets 10,000 files deep",
+         R"([{"name": "A", "components": [{"$type": "Mover", "level": {"asset": "Levels/Chain/L9999"}}]}])",
+         "Levels/Chain/L9743.json: assets and prefabs nest more than 256 files deep"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string line = SceneError(c.objects);
+        EXPECT_EQ(line.rfind(c.error, 0), 0u) << line.substr(0, 400);
+    }
+}
+
+TEST_F(ContentTest, ObjectsNestedUpToTheBoundLoadThroughFilesAndPrefabs) {
+    WritePrefabChain("Fits", 100, true);
+    // 57 levels in the scene above a prefab 199 levels deep: 256 in all; and 255 in one file alone.
+    struct Case {
+        std::string objects;
+        int depth;
+    };
+    for (const Case& c : {Case{"[" + ObjectChain(58, R"({"prefab": "Prefabs/Fits/P99"})") + "]", 256},
+                          Case{"[" + ObjectChain(255) + "]", 255}}) {
+        world.ClearLog();
+        Scene* scene = world.LoadSceneJson(R"({"objects": )" + c.objects + "}", "Deep");
+        ASSERT_NE(scene, nullptr) << world.Errors().front().substr(0, 300);
+        int depth = 0;
+        for (Transform* t = scene->GetRootGameObjects()[0]->GetTransform(); t;
+             t = t->ChildCount() ? t->GetChild(0) : nullptr)
+            ++depth;
+        EXPECT_EQ(depth, c.depth);
+    }
 }
 
 } // namespace

@@ -8,6 +8,8 @@
 #include <sstream>
 #include <string>
 
+#include "support/NamedPipe.h"
+
 namespace {
 
 struct GameRun {
@@ -91,6 +93,19 @@ TEST_F(ProgramTest, AModuleThatCannotStartEndsTheProgramWithItsMessageAndStatus)
     }
 }
 
+// A named pipe in place of Game.json would make start-up wait for a writer for ever.
+TEST_F(ProgramTest, ANamedPipeForGameJsonEndsStartUpWithAnErrorLine) {
+    const auto content = dataDir / "content";
+    std::filesystem::create_directories(content);
+    Engine::Testing::NamedPipe pipe(content / "Game.json");
+    ASSERT_TRUE(pipe.Made());
+    GameRun run = RunGame("--content '" + content.string() + "' --data-dir '" + dataDir.string() +
+                          "' --headless --frames 1");
+    EXPECT_FALSE(pipe.ReleasedAReader()) << "the program waited on the pipe";
+    EXPECT_EQ(run.exitCode, 1) << run.errors;
+    EXPECT_NE(run.errors.find("Game.json: is a named pipe, not a file"), std::string::npos) << run.errors;
+}
+
 // Numbers that are not finite or lie out of range once overflowed the frame limit into "no limit": each is
 // refused up front, with the option's range, even when another option would have ended the run.
 TEST_F(ProgramTest, NumericOptionsOutOfRangeAreRefusedWithTheirRange) {
@@ -142,6 +157,46 @@ TEST_F(ProgramTest, TheSmallerOfFramesAndSecondsEndsTheRun) {
 TEST_F(ProgramTest, WithoutHeadlessItRunsInRealTimeForTheGivenSeconds) {
     GameRun run = RunGame(Common() + "--scene Demo --seconds 0.1");
     EXPECT_EQ(run.exitCode, 0) << run.errors;
+}
+
+// Content broken the ways designers' files break: each ends the run with one error line naming the file
+// (status 1), never with an abort. The person's own --scene may still name a file anywhere.
+TEST_F(ProgramTest, BadContentEndsTheRunWithItsErrorLineAndNeverAborts) {
+    auto base = std::filesystem::path(dataDir.string() + "-content");
+    auto content = base / "a" / "content";
+    std::filesystem::create_directories(content / "Scenes");
+    const char* scene = R"({"objects": [{"name": "Only"}]})";
+    std::ofstream(base / "a" / "x.json") << scene; // where "../../x" from content/Scenes leads
+    std::ofstream(content / "Scenes" / "Start.json") << scene;
+    std::ofstream(content / "Scenes" / "Huge.json") << R"({"objects": [{"name": "A", "layer": 1e400}]})";
+    std::filesystem::create_symlink(base / "a" / "x.json", content / "Scenes" / "Linked.json");
+    struct Case {
+        std::string game; // content/Game.json
+        std::string args;
+        int exitCode;
+        std::string message;
+    };
+    const Case cases[] = {
+        {R"({"firstScene": "../../x"})", "", 1,
+         R"([error] Game.json: field "firstScene": scene names stay inside the content folder)"},
+        {R"({"firstScene": "Linked"})", "", 1,
+         "[error] Scenes/Linked.json: the file lies outside the content folder"},
+        {R"({"firstScene": "Huge"})", "", 1,
+         "[error] Scenes/Huge.json: JSON number out of range at line 1, column 37: 1e400"},
+        {R"({"firstScene": "Start", "speed": 1e400})", "", 1,
+         "[error] Game.json: JSON number out of range at line 1, column"},
+        {R"({"firstScene": "Start"})", "--scene '" + (base / "a" / "x.json").string() + "'", 0, ""},
+        {R"({"firstScene": "Start"})", "--scene Linked", 0, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.game + " " + c.args);
+        std::ofstream(content / "Game.json") << c.game;
+        GameRun run = RunGame("--content '" + content.string() + "' --data-dir '" + dataDir.string() +
+                              "' --headless --frames 1 " + c.args);
+        EXPECT_EQ(run.exitCode, c.exitCode) << run.errors;
+        EXPECT_NE(run.errors.find(c.message), std::string::npos) << run.errors;
+    }
+    std::filesystem::remove_all(base);
 }
 
 } // namespace

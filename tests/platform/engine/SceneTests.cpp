@@ -176,4 +176,56 @@ TEST(WorldTest, SceneNamesFindTheContentFolderScenesByNameOrPath) {
     std::filesystem::remove_all(folder);
 }
 
+// Content and game code name scenes inside the content folder, as they name assets; a link inside it that
+// leads out is refused too. Only the person running the program may name any scene file (--scene).
+TEST(WorldTest, SceneNamesFromContentStayInsideTheContentFolderEvenThroughLinks) {
+    auto base = std::filesystem::temp_directory_path() / ("tovrin-scene-links-" + std::to_string(::getpid()));
+    auto folder = base / "content";
+    std::filesystem::create_directories(folder / "Scenes");
+    const char* scene = R"({"$type": "Scene", "objects": [{"name": "Only"}]})";
+    std::ofstream(base / "Outside.json") << scene;
+    std::ofstream(folder / "Scenes" / "Inside.json") << scene;
+    std::filesystem::create_symlink(base / "Outside.json", folder / "Scenes" / "Linked.json");
+    std::filesystem::create_symlink(folder / "Scenes" / "Inside.json", folder / "Scenes" / "Alias.json");
+    std::ofstream(folder / "Game.json")
+        << R"({"firstScene": "Inside", "scenes": ["Inside", "../../Outside"]})";
+    const std::string absolute = (base / "Outside.json").string();
+    {
+        Testing::HeadlessWorld world(Testing::HeadlessWorld::Options{.contentRoot = folder});
+        struct Case {
+            std::string name;
+            std::string error;
+        };
+        const Case cases[] = {
+            {"../Outside", "../Outside: scene names stay inside the content folder"},
+            {"Scenes/../../Outside", "Scenes/../../Outside: scene names stay inside the content folder"},
+            {"../Outside.json", "../Outside.json: scene names stay inside the content folder"},
+            {absolute, absolute + ": scene names stay inside the content folder"},
+            {"Linked", "Scenes/Linked.json: the file lies outside the content folder"},
+        };
+        for (const Case& c : cases) {
+            world.ClearLog();
+            EXPECT_EQ(world.LoadSceneNow(c.name), nullptr) << c.name;
+            EXPECT_EQ(world.Errors(), std::vector<std::string>{c.error}) << c.name;
+        }
+        world.ClearLog();
+        SceneManager::LoadScene("Linked", LoadSceneMode::Additive);
+        world.StepFrames(1);
+        EXPECT_EQ(world.Errors(),
+                  std::vector<std::string>{"Scenes/Linked.json: the file lies outside the content folder"});
+        world.ClearLog();
+        EXPECT_TRUE(SceneManager::BuildList().empty());
+        EXPECT_EQ(world.Errors(),
+                  std::vector<std::string>{
+                      R"(Game.json: field "scenes[1]": scene names stay inside the content folder)"});
+
+        EXPECT_NE(world.LoadSceneNow("Alias"), nullptr) << "a link that stays inside is followed";
+        for (const std::string& name : {absolute, std::string("Linked")})
+            EXPECT_NE(world.LoadSceneNow(name, LoadSceneMode::Additive, SceneNameSource::CommandLine),
+                      nullptr)
+                << name;
+    }
+    std::filesystem::remove_all(base);
+}
+
 } // namespace

@@ -9,6 +9,7 @@
 #include "platform/render/Sprite.h"
 #include "platform/render/Texture2D.h"
 #include "support/HeadlessWorld.h"
+#include "support/NamedPipe.h"
 
 using namespace Engine;
 
@@ -66,12 +67,16 @@ TEST_F(RenderAssetTest, BrokenSpriteAssetsNameTheFileAndTheField) {
     };
     const Case cases[] = {
         {"Missing", R"({"$type": "Sprite", "texture": "Sprites/Nowhere.png"})", "texture"},
+        {"Pipe", R"({"$type": "Sprite", "texture": "Sprites/Pipe.png"})", "named pipe"},
         {"Unnamed", R"({"$type": "Sprite"})", "texture"},
-        {"Flat", R"({"$type": "Sprite", "texture": "Sprites/Block.png", "pixelsPerUnit": 0})", "pixelsPerUnit"},
+        {"Flat", R"({"$type": "Sprite", "texture": "Sprites/Block.png", "pixelsPerUnit": 0})",
+         "pixelsPerUnit"},
     };
     Testing::HeadlessWorld::Options options;
     options.contentRoot = root;
     Testing::HeadlessWorld world(options);
+    Testing::NamedPipe pipe(root / "Sprites" / "Pipe.png");
+    ASSERT_TRUE(pipe.Made());
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         Write(std::string("Sprites/") + c.name + ".json", c.json);
@@ -83,6 +88,34 @@ TEST_F(RenderAssetTest, BrokenSpriteAssetsNameTheFileAndTheField) {
             EXPECT_NE(std::string(e.what()).find(c.field), std::string::npos) << e.what();
         }
     }
+    EXPECT_FALSE(pipe.ReleasedAReader()) << "a sprite waited on a pipe";
+}
+
+TEST_F(RenderAssetTest, SpriteTexturesStayInsideTheContentFolder) {
+    auto outside = root.string() + "-outside";
+    std::filesystem::create_directories(outside);
+    std::filesystem::copy_file(root / "Sprites" / "Block.png", outside + "/Block.png");
+    std::filesystem::create_symlink(outside + "/Block.png", root / "Sprites" / "Linked.png");
+    const std::string textures[] = {"../" + std::filesystem::path(outside).filename().string() + "/Block.png",
+                                    outside + "/Block.png", "Sprites/Linked.png"};
+    Testing::HeadlessWorld world = World();
+    int n = 0;
+    for (const std::string& texture : textures) {
+        SCOPED_TRACE(texture);
+        std::string name = "Outside" + std::to_string(n++);
+        Write("Sprites/" + name + ".json", R"({"$type": "Sprite", "texture": ")" + texture + R"("})");
+        try {
+            Assets::Load<Sprite>("Sprites/" + name);
+            ADD_FAILURE() << "loaded a texture from outside the content folder";
+        } catch (const ContentError& e) {
+            EXPECT_EQ(std::string(e.what()).rfind(
+                          "Sprites/" + name + ".json: field \"texture\": \"" + texture + "\"", 0),
+                      0u)
+                << e.what();
+            EXPECT_NE(std::string(e.what()).find("content folder"), std::string::npos) << e.what();
+        }
+    }
+    std::filesystem::remove_all(outside);
 }
 
 TEST(MaterialTest, CopyIsIndependentOfItsSource) {

@@ -1,6 +1,8 @@
 #include "TempFolder.h"
 
 #include "platform/storage/Files.h"
+#include "support/KillRounds.h"
+#include "support/NamedPipe.h"
 
 #include <csignal>
 #include <fstream>
@@ -71,6 +73,22 @@ TEST(Files, FailuresAreReportedWithTheReasonAndKeepTheOldContent) {
     EXPECT_FALSE(Files::Read(dir.Path()).ok) << "a folder is not a readable file";
 }
 
+// Opening a named pipe for reading waits for a writer for ever; the read refuses it by its type instead,
+// and the pipe can still be kept aside like any unusable file.
+TEST(Files, ReadRefusesANamedPipeWithoutWaitingOnIt) {
+    TempFolder dir;
+    Engine::Testing::NamedPipe pipe(dir / "save.dat");
+    ASSERT_TRUE(pipe.Made());
+    auto read = Files::Read(pipe.Path());
+    EXPECT_FALSE(pipe.ReleasedAReader()) << "the read waited on the pipe";
+    EXPECT_FALSE(read.ok);
+    EXPECT_TRUE(read.exists);
+    EXPECT_EQ(read.error, "is a named pipe, not a file");
+    auto aside = Files::KeepAside(pipe.Path());
+    ASSERT_TRUE(aside.ok) << aside.error;
+    EXPECT_FALSE(std::filesystem::exists(pipe.Path()));
+}
+
 TEST(Files, KeepAsideNeverOverwritesAnEarlierKeptFile) {
     TempFolder dir;
     auto target = dir / "save.dat";
@@ -96,7 +114,7 @@ TEST(Files, KilledWriterLeavesOldOrNewContent) {
     ASSERT_TRUE(Files::ReplaceAtomically(target, Storage::ToBytes(a)).ok);
 
     std::mt19937 rng(12345);
-    for (int round = 0; round < 20; ++round) {
+    for (int round = 0, rounds = Engine::Testing::KillRounds(); round < rounds; ++round) {
         pid_t child = ::fork();
         ASSERT_GE(child, 0);
         if (child == 0) {

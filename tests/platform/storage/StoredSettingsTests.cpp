@@ -5,6 +5,7 @@
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/Files.h"
 #include "platform/storage/StoredSettings.h"
+#include "support/NamedPipe.h"
 
 #include <cstdlib>
 #include <fstream>
@@ -82,12 +83,15 @@ TEST(StoredSettings, MissingKeysAndOtherTypesReadAsTheDefault) {
 TEST(StoredSettings, ABrokenFileIsKeptAsideWithAWarning) {
     TempFolder dir;
     auto file = dir / "settings.json";
-    for (const char* broken : {"{\"Language\": 23", "[1, 2]"}) {
+    // A value nested 100,000 deep would overflow the stack when the settings are next saved.
+    std::string deep =
+        "{\"Language\": 23, \"Deep\": " + std::string(100000, '[') + std::string(100000, ']') + "}";
+    for (const std::string& broken : {std::string("{\"Language\": 23"), std::string("[1, 2]"), deep}) {
         std::ofstream(file) << broken;
         LogCapture log;
         StoredSettings s(file);
         EXPECT_FALSE(s.HasKey("Language"));
-        ASSERT_EQ(log.warnings.size(), 1u) << broken;
+        ASSERT_EQ(log.warnings.size(), 1u) << broken.substr(0, 40);
         EXPECT_NE(log.warnings[0].find(file.string()), std::string::npos) << log.warnings[0];
         EXPECT_NE(log.warnings[0].find(".unreadable-"), std::string::npos) << log.warnings[0];
         EXPECT_FALSE(std::filesystem::exists(file));
@@ -95,7 +99,21 @@ TEST(StoredSettings, ABrokenFileIsKeptAsideWithAWarning) {
     int kept = 0;
     for (const auto& e : std::filesystem::directory_iterator(dir.Path()))
         kept += e.path().filename().string().rfind("settings.json.unreadable-", 0) == 0;
-    EXPECT_EQ(kept, 2);
+    EXPECT_EQ(kept, 3);
+}
+
+TEST(StoredSettings, ANamedPipeInPlaceOfTheFileIsKeptAsideWithoutWaitingOnIt) {
+    TempFolder dir;
+    Engine::Testing::NamedPipe pipe(dir / "settings.json");
+    ASSERT_TRUE(pipe.Made());
+    LogCapture log;
+    StoredSettings s(pipe.Path());
+    EXPECT_FALSE(pipe.ReleasedAReader()) << "loading waited on the pipe";
+    ASSERT_EQ(log.warnings.size(), 1u);
+    EXPECT_NE(log.warnings[0].find("named pipe"), std::string::npos) << log.warnings[0];
+    EXPECT_NE(log.warnings[0].find(".unreadable-"), std::string::npos) << log.warnings[0];
+    s.SetInt("Language", 10);
+    EXPECT_TRUE(s.Save().ok) << "the pipe is out of the way";
 }
 
 TEST(StoredSettings, AFailedSaveIsReportedAndLogged) {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "game/Scripts/Core.Puzzle/LevelEditor/LevelJson.h"
+#include "support/NamedPipe.h"
 
 extern char** environ;
 
@@ -143,6 +144,48 @@ TEST_F(LevelToolTest, MalformedBoardsExitTwoNamingLineAndColumn) {
     EXPECT_EQ(Tool({"frobnicate"}).code, 2);
 }
 
+// Whatever is wrong with a file the tool is given, its one error line starts with the path as it was given
+// and says what is wrong.
+TEST_F(LevelToolTest, ErrorsNameThePathAsGivenAndSayWhatIsWrong) {
+    const std::string folder = (dir_ / "folder").string();
+    std::filesystem::create_directories(folder);
+    Engine::Testing::NamedPipe pipe(dir_ / "pipe.txt");
+    ASSERT_TRUE(pipe.Made());
+    const std::string text = Write("notes.txt", "not a level at all");
+    const std::string overflow = Write("overflow.json", R"({"$type": "SO_LevelData", "stepLimit": 1e400})");
+    const std::string wrongField = Write("field.json", R"({"$type": "SO_LevelData", "stepLimit": "many"})");
+    struct Case {
+        std::vector<std::string> args;
+        int code;
+        std::string line; // the start of the error line
+    };
+    const Case cases[] = {
+        {{"validate", text}, 1, text + ": JSON syntax error: parse error at line 1, column 2"},
+        {{"show", text}, 2, "tovrin-level: " + text + ": JSON syntax error"},
+        {{"validate", overflow}, 1, overflow + ": "},
+        {{"play", overflow, "--moves", "R"}, 2, "tovrin-level: " + overflow + ": "},
+        {{"validate", wrongField}, 1, wrongField + ": field \"stepLimit\": expected an integer, got text"},
+        {{"validate", folder}, 1, folder + ": is a folder, not a file"},
+        {{"show", "--board", folder}, 2, "tovrin-level: " + folder + ": is a folder, not a file"},
+        {{"show", "--board", pipe.Path().string()},
+         2,
+         "tovrin-level: " + pipe.Path().string() + ": is a named pipe, not a file"},
+        {{"create", (dir_ / "new.json").string(), "--board", folder},
+         2,
+         "tovrin-level: " + folder + ": is a folder, not a file"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args[0] + " " + c.args[1]);
+        const ToolRun run = Tool(c.args);
+        EXPECT_EQ(run.code, c.code);
+        const std::string& stream = c.args[0] == "validate" ? run.out : run.err;
+        EXPECT_EQ(stream.substr(0, c.line.size()), c.line) << stream;
+        EXPECT_EQ(stream.find('\n'), stream.size() - 1) << "one line: " << stream;
+    }
+    EXPECT_FALSE(pipe.ReleasedAReader()) << "the tool waited on a pipe";
+    EXPECT_FALSE(std::filesystem::exists(dir_ / "new.json"));
+}
+
 TEST_F(LevelToolTest, SolveFindsTheShortestRouteAndCountsEndBoards) {
     const std::string board = Board("solve.txt", "_P _ _ _G # # # # # #");
     Tool({"create", (dir_ / "corridor.json").string(), "--board", board, "--step-limit", "9"});
@@ -188,6 +231,40 @@ TEST_F(LevelToolTest, ValidateReportsEachProblemWithItsFile) {
     EXPECT_NE(run.out.find("a.json: map: no goal"), std::string::npos) << run.out;
     EXPECT_NE(run.out.find("b.json: solutions[0]: clears in 2 moves, over stepLimit 1"), std::string::npos) << run.out;
     EXPECT_NE(run.out.find("b.json: name \"b\" is used by another level"), std::string::npos) << run.out;
+}
+
+// Every entity stands on the 10 x 7 board; one off it is a problem naming the level file and the entity.
+TEST_F(LevelToolTest, ValidateReportsEntitiesOffTheBoard) {
+    const std::string board = Board("row.txt", "_P _ _ _ _ _ _ _ _ _G");
+    const std::string level = (dir_ / "off.json").string();
+    ASSERT_EQ(Tool({"create", level, "--board", board}).code, 0);
+    Engine::Json json = LevelJson::ReadFile(level);
+    auto& floors = json["map"]["floors"];
+    const std::pair<int, int> offBoard[] = {{-1, 0}, {10, 0}, {0, 7}, {0, -1}};
+    for (std::size_t i = 0; i < std::size(offBoard); ++i)
+        floors[i + 1]["coord"] = {{"x", offBoard[i].first}, {"y", offBoard[i].second}};
+    floors[5]["coord"] = {{"x", 9}, {"y", 6}}; // the far corner is on the board
+    json["map"]["actors"][0]["coord"] = {{"x", 2147483647}, {"y", -2147483648LL}};
+    LevelJson::WriteFile(level, json);
+
+    const ToolRun run = Tool({"validate", level});
+    EXPECT_EQ(run.code, 1);
+    const std::string expected =
+        level + ": map: floors[1] (logicHash 101) at (-1, 0) is off the 10 x 7 board\n" + level +
+        ": map: floors[2] (logicHash 101) at (10, 0) is off the 10 x 7 board\n" + level +
+        ": map: floors[3] (logicHash 101) at (0, 7) is off the 10 x 7 board\n" + level +
+        ": map: floors[4] (logicHash 101) at (0, -1) is off the 10 x 7 board\n" + level +
+        ": map: actors[0] (logicHash 201) at (2147483647, -2147483648) is off the 10 x 7 board\n";
+    EXPECT_EQ(run.out, expected);
+    // The rules never run on such a board: it is refused, not played.
+    const std::string refused =
+        "tovrin-level: " + level + ": map: floors[1] (logicHash 101) at (-1, 0) is off";
+    for (const std::vector<std::string>& args : {std::vector<std::string>{"play", level, "--moves", "RRLL"},
+                                                 std::vector<std::string>{"solve", level}}) {
+        const ToolRun play = Tool(args);
+        EXPECT_EQ(play.code, 2) << args[0];
+        EXPECT_EQ(play.err.substr(0, refused.size()), refused) << args[0] << ": " << play.err;
+    }
 }
 
 TEST_F(LevelToolTest, ShippedContentValidates) {

@@ -2,11 +2,14 @@
 
 #include "framework/Runtime/Module.SaveLoad/SaveLoadSingleton.h"
 #include "framework/Runtime/Utility/Crypto.h"
-#include "platform/engine/Reflector.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/Reflector.h"
+#include "platform/engine/Time.h"
 #include "platform/storage/AesEcbCipher.h"
 #include "platform/storage/Files.h"
 #include "platform/tasks/Awaiters.h"
+
+#include <algorithm>
 
 namespace Brasko::Module::SaveLoad::SaveDataHolder {
 
@@ -30,6 +33,10 @@ const std::string& KeyText() {
 bool KeyUsable() {
     return KeyText().size() >= Storage::AesEcbCipher::KeySize;
 }
+
+// A disk that is full or read-only for a while is asked again, but not every frame.
+constexpr double FirstRetryDelay = 1.0;
+constexpr double LongestRetryDelay = 30.0;
 
 } // namespace
 
@@ -124,33 +131,62 @@ Tasks::Task<bool> SaveDataHolderBase::WriteAsync() {
     isBlocked = true;
     Unblock unblock{Engine::Ref<SaveDataHolderBase>(this), &isBlocked};
 
+    if (keepFileUntouched_) {
+        // Not a disk failure: no retry would change it this run.
+        Engine::Log::Warning("Save file " + FilePath() + " (" + fileName +
+                             ") not written: the file on disk could not be read and is kept as it is");
+        co_return false;
+    }
     bool written = false;
     std::string failure;
     try {
-        if (keepFileUntouched_)
-            throw std::runtime_error("the file on disk could not be read and is kept as it is");
         const std::string text = SaveData()->ToJson();
         Storage::Bytes bytes =
             enableEncryption ? Utility::Crypto::EncryptToBytes(text, KeyText()) : Storage::ToBytes(text);
-        if (_lastWrittenBytes && *_lastWrittenBytes == bytes)
-            co_return true;
-        auto result = co_await SaveLoadSingleton::RemoteStorage()->WriteAsync(bytes, fileNameHash);
-        if (result.success) {
-            _lastWrittenBytes = std::move(bytes);
+        if (_lastWrittenBytes && *_lastWrittenBytes == bytes) {
             written = true;
         } else {
-            failure = result.message;
+            auto result = co_await SaveLoadSingleton::RemoteStorage()->WriteAsync(bytes, fileNameHash);
+            if (result.success) {
+                _lastWrittenBytes = std::move(bytes);
+                written = true;
+            } else {
+                failure = result.message;
+            }
         }
     } catch (const std::exception& e) {
         failure = e.what();
     }
-    if (!written)
-        Engine::Log::Warning("Save file " + FilePath() + " (" + fileName + ") not written: " + failure);
+    if (written)
+        NoteWritten();
+    else
+        NoteFailedWrite(failure);
     co_return written;
 }
 
+void SaveDataHolderBase::NoteWritten() {
+    if (failedWrites_ > 0)
+        Engine::Log::Info("Save file " + FilePath() + " (" + fileName + ") written again after " +
+                          std::to_string(failedWrites_) + " failed write(s).");
+    retryPending_ = false;
+    failedWrites_ = 0;
+}
+
+void SaveDataHolderBase::NoteFailedWrite(const std::string& reason) {
+    if (failedWrites_ == 0)
+        Engine::Log::Warning("Save file " + FilePath() + " (" + fileName + ") not written: " + reason +
+                             "; trying again until it is.");
+    ++failedWrites_;
+    retryDelay_ = failedWrites_ == 1 ? FirstRetryDelay : std::min(retryDelay_ * 2.0, LongestRetryDelay);
+    retryAt_ = Engine::Time::UnscaledTime() + retryDelay_;
+    retryPending_ = true;
+}
+
 void SaveDataHolderBase::LateUpdate() {
-    if (!isDirty || isBlocked)
+    if (isBlocked)
+        return;
+    const bool retryDue = retryPending_ && Engine::Time::UnscaledTime() >= retryAt_;
+    if (!isDirty && !retryDue)
         return;
     isDirty = false;
     WriteAsync().Forget();

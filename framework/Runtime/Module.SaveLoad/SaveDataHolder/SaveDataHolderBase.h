@@ -29,14 +29,18 @@ public:
     /// Asks for a write: it starts late in this frame, or in the first later frame the holder is idle.
     /// Any number of marks before then give one write.
     void SetDirty() { isDirty = true; }
-    bool IsDirty() const { return isDirty; }
+    /// True from a mark until a write has put the record on disk: a failed write keeps the holder dirty,
+    /// and it tries again by itself after 1 s, then after twice as long each time up to 30 s (a new mark
+    /// tries at once). Only the first failure and the recovery are logged.
+    bool IsDirty() const { return isDirty || retryPending_; }
     bool IsBlocked() const { return isBlocked; }
 
     /// Reads the file into the record (the new-game record when there is none or it cannot be used).
     /// True unless a guard throws.
     Tasks::Task<bool> ReadAsync();
     /// Writes the record; true when the file holds it afterwards (also when the bytes were already there).
-    /// A failure is logged with the path and the reason and gives false.
+    /// A failure gives false and a retry later (see IsDirty); the first of a run of failures is logged with
+    /// the path and the reason.
     Tasks::Task<bool> WriteAsync();
 
     /// The save configuration and the storage are in place.
@@ -55,6 +59,8 @@ private:
     void CheckGuards();
     void TakeFileText(const Storage::Bytes& bytes);
     void StartOverKeepingFile(const std::string& reason);
+    void NoteWritten();
+    void NoteFailedWrite(const std::string& reason);
 
     bool isDirty = false;
     bool isBlocked = false;
@@ -62,6 +68,12 @@ private:
     // Set when a file that could not be used could not be kept aside either (or the key is unusable):
     // writing would then destroy the player's only copy, so nothing is written this run.
     bool keepFileUntouched_ = false;
+    // A write failed and the record is not on disk: retried at retryAt_ (unscaled time, so that a paused
+    // game keeps trying), each failure doubling the wait.
+    bool retryPending_ = false;
+    int failedWrites_ = 0;
+    double retryDelay_ = 0.0;
+    double retryAt_ = 0.0;
 };
 
 } // namespace Brasko::Module::SaveLoad::SaveDataHolder

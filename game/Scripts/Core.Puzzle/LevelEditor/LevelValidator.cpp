@@ -4,26 +4,55 @@
 #include "game/Scripts/Core.Puzzle/Data/SO_LevelData.h"
 #include "game/Scripts/Core.Puzzle/Entity/Logic/SO_EntityLogicCore.h"
 #include "game/Scripts/Core.Puzzle/Entity/Logic/SO_EntityLogicHandler.h"
+#include "game/Scripts/Core.Puzzle/Entity/PuzzleConfig.h"
 
 namespace Tovrin::Core::Puzzle::LevelEditor {
 
 using Brasko::Data::Direction;
 using Data::SO_LevelData;
+using Entity::PuzzleConfig;
 using Entity::Data::EntityData;
 using Entity::Data::MapData;
 using Entity::Enum::ActionResultType;
 using Entity::Logic::SO_EntityLogicHandler;
 
-std::vector<std::string> LevelValidator::Check(const SO_LevelData& level, const SO_EntityLogicHandler& handler) {
+namespace {
+
+std::string CoordText(const EntityData& e) {
+    return "(" + std::to_string(e.coord.x) + ", " + std::to_string(e.coord.y) + ")";
+}
+
+} // namespace
+
+std::vector<std::string> LevelValidator::OffBoard(const MapData& map) {
+    std::vector<std::string> problems;
+    for (const auto& [name, list] :
+         {std::pair{"floors", &map.Floors()}, std::pair{"actors", &map.Actors()}}) {
+        for (std::size_t i = 0; i < list->size(); ++i) {
+            const EntityData& e = (*list)[i];
+            if (!PuzzleConfig::IsInsideMap(e.coord))
+                problems.push_back("map: " + std::string(name) + "[" + std::to_string(i) + "] (logicHash " +
+                                   std::to_string(e.logicHash) + ") at " + CoordText(e) + " is off the " +
+                                   std::to_string(PuzzleConfig::MapSizeX) + " x " +
+                                   std::to_string(PuzzleConfig::MapSizeY) + " board");
+        }
+    }
+    return problems;
+}
+
+std::vector<std::string> LevelValidator::Check(const SO_LevelData& level,
+                                               const SO_EntityLogicHandler& handler) {
     std::vector<std::string> problems;
     MapData map(level.map);
     for (const auto* list : {&map.Floors(), &map.Actors()}) {
         for (const EntityData& e : *list) {
             if (handler.GetLogicOf(&e) == nullptr)
-                problems.push_back("map: entity at (" + std::to_string(e.coord.x) + ", " + std::to_string(e.coord.y) +
-                                   ") has logicHash " + std::to_string(e.logicHash) + ", which no kind has");
+                problems.push_back("map: entity at " + CoordText(e) + " has logicHash " +
+                                   std::to_string(e.logicHash) + ", which no kind has");
         }
     }
+    for (std::string& p : OffBoard(map))
+        problems.push_back(std::move(p));
     if (map.GetPlayer(handler).first == nullptr)
         problems.push_back("map: no player");
     if (map.GetGoal(handler).first == nullptr)
