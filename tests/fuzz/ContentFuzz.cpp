@@ -17,6 +17,7 @@
 #include "platform/engine/ContentError.h"
 #include "platform/engine/Instantiate.h"
 #include "platform/engine/Json.h"
+#include "platform/engine/Log.h"
 #include "platform/engine/Prefab.h"
 #include "platform/engine/Reflector.h"
 #include "platform/engine/SerialContext.h"
@@ -82,7 +83,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         world.LoadSceneJson(text, "Fuzz");
         try {
             file = ReadAsFile(text);
-        } catch (const Engine::ContentError&) {
+        } catch (const Engine::ContentError& e) {
+            Engine::Log::Error(e.what());
         }
         if (file.prefab)
             Engine::Instantiate(file.prefab.get());
