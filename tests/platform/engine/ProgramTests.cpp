@@ -34,6 +34,8 @@ GameRun RunGame(const std::string& args, int limitSeconds = 120) {
     std::stringstream s;
     s << in.rdbuf();
     run.errors = s.str();
+    if (run.exitCode == TimedOut)
+        run.errors += "(stopped after " + std::to_string(limitSeconds) + " s)\n";
     std::filesystem::remove(log);
     return run;
 }
