@@ -88,7 +88,7 @@ TEST(ContentJson, OnlyRegularFilesAreReadAsContent) {
         Engine::ReadContentText(fifo, "Game.json");
         ADD_FAILURE() << "read a FIFO";
     } catch (const Engine::ContentError& e) {
-        EXPECT_STREQ(e.what(), "Game.json: not a regular file");
+        EXPECT_STREQ(e.what(), "Game.json: is a named pipe, not a file");
     }
     std::filesystem::remove(fifo);
 }
