@@ -33,8 +33,9 @@ std::unique_ptr<Testing::HeadlessWorld> MakeWorld() {
 }
 
 void ReportRasterising(benchmark::State& state, std::size_t before) {
-    state.counters["runs_rasterised_per_frame"] = benchmark::Counter(
-        static_cast<double>(UI::TextRunCache::RasterisedCount() - before), benchmark::Counter::kAvgIterations);
+    state.counters["runs_rasterised_per_frame"] =
+        benchmark::Counter(static_cast<double>(UI::TextRunCache::RasterisedCount() - before),
+                           benchmark::Counter::kAvgIterations);
 }
 
 void BM_DemoSceneSoftwareFrame(benchmark::State& state) {
@@ -91,10 +92,14 @@ void SpritesAndLabels(benchmark::State& state, bool changing) {
     Graphics::SetBackend(nullptr);
 }
 
-void BM_200Sprites50LabelsFrame(benchmark::State& state) { SpritesAndLabels(state, false); }
+void BM_200Sprites50LabelsFrame(benchmark::State& state) {
+    SpritesAndLabels(state, false);
+}
 BENCHMARK(BM_200Sprites50LabelsFrame)->Unit(benchmark::kMillisecond);
 
-void BM_200Sprites50ChangingLabelsFrame(benchmark::State& state) { SpritesAndLabels(state, true); }
+void BM_200Sprites50ChangingLabelsFrame(benchmark::State& state) {
+    SpritesAndLabels(state, true);
+}
 BENCHMARK(BM_200Sprites50ChangingLabelsFrame)->Unit(benchmark::kMillisecond);
 
 } // namespace

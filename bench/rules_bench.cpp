@@ -33,7 +33,9 @@ std::vector<const SO_LevelData*> Levels() {
 const SO_LevelData& Densest() {
     const SO_LevelData* best = nullptr;
     for (const SO_LevelData* level : Levels()) {
-        auto size = [](const SO_LevelData* l) { return l->map.Actors().size() * 1000 + l->map.Floors().size(); };
+        auto size = [](const SO_LevelData* l) {
+            return l->map.Actors().size() * 1000 + l->map.Floors().size();
+        };
         if (best == nullptr || size(level) > size(best))
             best = level;
     }
@@ -86,8 +88,10 @@ void BM_SolveAllLevels(benchmark::State& state) {
             distinct += result.distinctStates;
         }
     }
-    state.counters["explored/s"] = benchmark::Counter(static_cast<double>(explored), benchmark::Counter::kIsRate);
-    state.counters["distinct/s"] = benchmark::Counter(static_cast<double>(distinct), benchmark::Counter::kIsRate);
+    state.counters["explored/s"] =
+        benchmark::Counter(static_cast<double>(explored), benchmark::Counter::kIsRate);
+    state.counters["distinct/s"] =
+        benchmark::Counter(static_cast<double>(distinct), benchmark::Counter::kIsRate);
     state.counters["levels"] = static_cast<double>(levels.size());
 }
 BENCHMARK(BM_SolveAllLevels)->Unit(benchmark::kMillisecond);

@@ -22,7 +22,9 @@ void BM_TweenPhase(benchmark::State& state) {
         return Tween::To([v] { return *v; }, [v](float x) { *v = x; }, end, duration);
     };
     for (int i = 0; i < 2000; ++i)
-        make(1.0f, 0.5f + 0.001f * static_cast<float>(i)).SetLoops(-1, Tween::LoopType::Yoyo).SetEase(Tween::Ease::OutQuad);
+        make(1.0f, 0.5f + 0.001f * static_cast<float>(i))
+            .SetLoops(-1, Tween::LoopType::Yoyo)
+            .SetEase(Tween::Ease::OutQuad);
     for (int i = 0; i < 200; ++i) {
         Tween::Sequence::Create()
             .Append(make(1.0f, 0.25f))

@@ -42,21 +42,35 @@ struct InputError : std::runtime_error {
 
 std::optional<Direction> MoveOf(char c) {
     switch (c) {
-    case 'L': case 'l': return Direction::Left;
-    case 'R': case 'r': return Direction::Right;
-    case 'U': case 'u': return Direction::Up;
-    case 'D': case 'd': return Direction::Down;
-    default: return std::nullopt;
+    case 'L':
+    case 'l':
+        return Direction::Left;
+    case 'R':
+    case 'r':
+        return Direction::Right;
+    case 'U':
+    case 'u':
+        return Direction::Up;
+    case 'D':
+    case 'd':
+        return Direction::Down;
+    default:
+        return std::nullopt;
     }
 }
 
 char LetterOf(Direction d) {
     switch (d) {
-    case Direction::Left: return 'L';
-    case Direction::Right: return 'R';
-    case Direction::Up: return 'U';
-    case Direction::Down: return 'D';
-    default: return '?';
+    case Direction::Left:
+        return 'L';
+    case Direction::Right:
+        return 'R';
+    case Direction::Up:
+        return 'U';
+    case Direction::Down:
+        return 'D';
+    default:
+        return '?';
     }
 }
 
@@ -125,15 +139,21 @@ LevelTool::LevelTool(std::ostream& out, std::ostream& err) : out_(out), err_(err
 const char* LevelTool::Usage() {
     return "usage: tovrin-level COMMAND ...\n"
            "  validate [LEVEL...]       check the given levels, or every level of the shipped level table:\n"
-           "                            each loads, has a player and a goal of known kinds, names are distinct,\n"
+           "                            each loads, has a player and a goal of known kinds, names are "
+           "distinct,\n"
            "                            and solutions[0] clears it within stepLimit; one line per problem\n"
            "  solve LEVEL [--max-steps N] [--write]\n"
-           "                            search the board breadth first over distinct boards, following successful\n"
+           "                            search the board breadth first over distinct boards, following "
+           "successful\n"
            "                            turns only, to a depth of N (default: stepLimit; 0 = no bound).\n"
-           "                            A solution is a distinct cleared end board, reached by its shortest moves;\n"
-           "                            'solutions' counts them, 'steps' gives the fewest and the most moves among\n"
-           "                            those shortest routes; 'explored' counts the boards produced by successful\n"
-           "                            turns, 'distinct' the different ones. --write stores solutions (up to 10,\n"
+           "                            A solution is a distinct cleared end board, reached by its shortest "
+           "moves;\n"
+           "                            'solutions' counts them, 'steps' gives the fewest and the most moves "
+           "among\n"
+           "                            those shortest routes; 'explored' counts the boards produced by "
+           "successful\n"
+           "                            turns, 'distinct' the different ones. --write stores solutions (up "
+           "to 10,\n"
            "                            shortest first), solutionStepMin, solutionStepMax and solutionCount\n"
            "  play (LEVEL | --board FILE) --moves MOVES [--json]\n"
            "                            play moves (letters L R U D, any case) from the level start\n"
@@ -358,8 +378,9 @@ int LevelTool::Solve(const std::vector<std::string>& args) {
         out_ << "shortest: none within " << options.maxSteps << " moves\n";
     out_ << "solutions: " << result.solutionCount << " distinct end boards, steps " << result.stepMin << ".."
          << result.stepMax << "\n";
-    out_ << "states: explored " << result.statesExplored << ", distinct " << result.distinctStates << ", turns "
-         << result.turnsPlayed << (result.truncated ? " (stopped at the state cap)" : "") << ", " << seconds << " s\n";
+    out_ << "states: explored " << result.statesExplored << ", distinct " << result.distinctStates
+         << ", turns " << result.turnsPlayed << (result.truncated ? " (stopped at the state cap)" : "")
+         << ", " << seconds << " s\n";
     if (!result.solved)
         return 1;
     if (HasFlag(args, "--write")) {
@@ -405,14 +426,18 @@ int LevelTool::Play(const std::vector<std::string>& args) {
         const std::string dir(Brasko::Data::ToString(dirs[i]));
         const std::string type(Entity::Enum::ToString(result.type));
         if (json) {
-            Engine::Json line = {{"turn", i + 1}, {"dir", dir}, {"type", type}, {"pushed", nullptr},
+            Engine::Json line = {{"turn", i + 1},
+                                 {"dir", dir},
+                                 {"type", type},
+                                 {"pushed", nullptr},
                                  {"cleared", map.IsGameClear(handler)}};
             if (result.pushedActor != nullptr)
                 line["pushed"] = result.pushedActor->guid;
             out_ << line.dump() << "\n";
         } else {
             out_ << (i + 1) << " " << dir << " " << type << " "
-                 << (result.pushedActor != nullptr ? std::to_string(result.pushedActor->guid) : std::string("-"))
+                 << (result.pushedActor != nullptr ? std::to_string(result.pushedActor->guid)
+                                                   : std::string("-"))
                  << "\n";
         }
     }

@@ -49,7 +49,7 @@ private:
     Entity::Data::MapData PlayableBoard(const LoadedLevel& level);
     /// The board a command works on: `--board FILE` or a level argument.
     std::optional<Entity::Data::MapData> BoardArgument(const std::vector<std::string>& args,
-                                                                     std::size_t first);
+                                                       std::size_t first);
     static std::string Display(const std::filesystem::path& file);
 
     std::ostream& out_;

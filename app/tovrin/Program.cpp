@@ -103,7 +103,8 @@ void RunFrames(Engine::World& world, const ProgramOptions& options) {
         if ((options.frames && i >= *options.frames) || (options.seconds && elapsed >= *options.seconds))
             break;
         int fps = Engine::Application::TargetFrameRate() > 0 ? Engine::Application::TargetFrameRate() : 60;
-        std::this_thread::sleep_until(last + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / fps)));
+        std::this_thread::sleep_until(
+            last + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / fps)));
         auto now = Clock::now();
         double delta = std::min(std::chrono::duration<double>(now - last).count(), 0.1);
         last = now;

@@ -39,8 +39,8 @@ bool IsContained(const std::filesystem::path& relative) {
 
 } // namespace
 
-std::unique_ptr<AudioClip> AudioClip::FromSamples(std::string name, std::vector<float> interleaved, int channels,
-                                                  int frequency) {
+std::unique_ptr<AudioClip> AudioClip::FromSamples(std::string name, std::vector<float> interleaved,
+                                                  int channels, int frequency) {
     auto clip = std::make_unique<AudioClip>();
     clip->SetName(std::move(name));
     clip->SetSamples(std::move(interleaved), channels, frequency);

@@ -26,7 +26,9 @@ public:
     /// Sample frames per second.
     int Frequency() const { return frequency_; }
     /// Sample frames (one per channel group).
-    std::int64_t Samples() const { return channels_ > 0 ? static_cast<std::int64_t>(data_.size()) / channels_ : 0; }
+    std::int64_t Samples() const {
+        return channels_ > 0 ? static_cast<std::int64_t>(data_.size()) / channels_ : 0;
+    }
     /// Seconds.
     float Length() const { return frequency_ > 0 ? static_cast<float>(Samples()) / frequency_ : 0.0f; }
     std::span<const float> Data() const { return data_; }

@@ -18,10 +18,12 @@ float AudioMixer::ClampPitch(float pitch) {
     return std::isfinite(pitch) ? std::clamp(pitch, 0.0f, 8.0f) : 1.0f;
 }
 
-static float ClampVolume(float volume) { return std::isfinite(volume) ? std::clamp(volume, 0.0f, 1.0f) : 0.0f; }
+static float ClampVolume(float volume) {
+    return std::isfinite(volume) ? std::clamp(volume, 0.0f, 1.0f) : 0.0f;
+}
 
-AudioMixer::VoiceId AudioMixer::Play(const AudioClip* clip, const VoiceSettings& settings, std::int64_t delayFrames,
-                                     double startPosition) {
+AudioMixer::VoiceId AudioMixer::Play(const AudioClip* clip, const VoiceSettings& settings,
+                                     std::int64_t delayFrames, double startPosition) {
     if (!clip || clip->Samples() == 0)
         return 0;
     std::lock_guard lock(mutex_);
@@ -135,8 +137,9 @@ void AudioMixer::MarkAudible() {
         order.push_back(&v);
     }
     // The most important voices sound; among equals the one started first keeps its place.
-    std::stable_sort(order.begin(), order.end(),
-                     [](const Voice* a, const Voice* b) { return a->settings.priority < b->settings.priority; });
+    std::stable_sort(order.begin(), order.end(), [](const Voice* a, const Voice* b) {
+        return a->settings.priority < b->settings.priority;
+    });
     for (std::size_t i = 0; i < order.size() && static_cast<int>(i) < maxAudible_; ++i)
         order[i]->audible = true;
 }

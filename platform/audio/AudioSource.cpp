@@ -75,10 +75,13 @@ void AudioSource::StartVoice(std::int64_t delayFrames) {
     voice_ = mixer.Play(clip_, Settings(), delayFrames, start);
 }
 
-void AudioSource::Play() { StartVoice(0); }
+void AudioSource::Play() {
+    StartVoice(0);
+}
 
 void AudioSource::PlayDelayed(float seconds) {
-    double frames = std::isfinite(seconds) ? std::max(0.0f, seconds) * AudioSystem::Mixer().SampleRate() : 0.0;
+    double frames =
+        std::isfinite(seconds) ? std::max(0.0f, seconds) * AudioSystem::Mixer().SampleRate() : 0.0;
     StartVoice(std::llround(frames));
 }
 
@@ -88,7 +91,9 @@ void AudioSource::Stop() {
     startTime_ = 0.0f;
 }
 
-bool AudioSource::IsPlaying() const { return voice_ != 0 && AudioSystem::Mixer().IsPlaying(voice_); }
+bool AudioSource::IsPlaying() const {
+    return voice_ != 0 && AudioSystem::Mixer().IsPlaying(voice_);
+}
 
 float AudioSource::Time() const {
     if (!clip_ || !IsPlaying())
@@ -104,15 +109,21 @@ void AudioSource::SetTime(float seconds) {
         startTime_ = t;
 }
 
-float AudioSource::ClipLength() const { return clip_ ? clip_->Length() : 0.0f; }
+float AudioSource::ClipLength() const {
+    return clip_ ? clip_->Length() : 0.0f;
+}
 
 void AudioSource::OnEnable() {
     if (playOnAwake_)
         Play();
 }
 
-void AudioSource::OnDisable() { Stop(); }
+void AudioSource::OnDisable() {
+    Stop();
+}
 
-void AudioSource::OnDestroy() { Stop(); }
+void AudioSource::OnDestroy() {
+    Stop();
+}
 
 } // namespace Engine

@@ -45,7 +45,9 @@ AudioState& State() {
 
 } // namespace
 
-AudioMixer& AudioSystem::Mixer() { return State().mixer; }
+AudioMixer& AudioSystem::Mixer() {
+    return State().mixer;
+}
 
 bool AudioSystem::UseDevice() {
     auto& s = State();
@@ -61,11 +63,17 @@ bool AudioSystem::UseDevice() {
     return true;
 }
 
-void AudioSystem::UseSilent() { State().OpenSilent(); }
+void AudioSystem::UseSilent() {
+    State().OpenSilent();
+}
 
-SilentAudioOutput* AudioSystem::Silent() { return State().silent; }
+SilentAudioOutput* AudioSystem::Silent() {
+    return State().silent;
+}
 
-const char* AudioSystem::OutputName() { return State().output->Name(); }
+const char* AudioSystem::OutputName() {
+    return State().output->Name();
+}
 
 void AudioSystem::Shutdown() {
     auto& s = State();

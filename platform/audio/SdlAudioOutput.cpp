@@ -7,7 +7,9 @@
 
 namespace Engine {
 
-SdlAudioOutput::~SdlAudioOutput() { Close(); }
+SdlAudioOutput::~SdlAudioOutput() {
+    Close();
+}
 
 bool SdlAudioOutput::Open(AudioMixer& mixer) {
     Close();
@@ -30,7 +32,8 @@ bool SdlAudioOutput::Open(AudioMixer& mixer) {
     // No changes allowed: SDL converts to the device's format, so the mixer's rate and layout stay exact.
     device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
     if (device_ == 0) {
-        Log::Warning(std::string("audio: cannot open the sound device (") + SDL_GetError() + "); playing silently");
+        Log::Warning(std::string("audio: cannot open the sound device (") + SDL_GetError() +
+                     "); playing silently");
         Close();
         return false;
     }

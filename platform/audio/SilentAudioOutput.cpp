@@ -14,7 +14,9 @@ bool SilentAudioOutput::Open(AudioMixer& mixer) {
     return true;
 }
 
-void SilentAudioOutput::Close() { mixer_ = nullptr; }
+void SilentAudioOutput::Close() {
+    mixer_ = nullptr;
+}
 
 void SilentAudioOutput::Advance(double seconds) {
     if (!mixer_ || !(seconds > 0.0))

@@ -39,9 +39,11 @@ namespace {
 enum class Wave { Sine, Square, Triangle, Saw, Noise };
 
 std::optional<Wave> WaveOf(const std::string& name) {
-    static const std::pair<const char*, Wave> table[] = {
-        {"sine", Wave::Sine}, {"square", Wave::Square}, {"triangle", Wave::Triangle},
-        {"saw", Wave::Saw}, {"noise", Wave::Noise}};
+    static const std::pair<const char*, Wave> table[] = {{"sine", Wave::Sine},
+                                                         {"square", Wave::Square},
+                                                         {"triangle", Wave::Triangle},
+                                                         {"saw", Wave::Saw},
+                                                         {"noise", Wave::Noise}};
     for (auto& [text, wave] : table)
         if (name == text)
             return wave;
@@ -78,10 +80,14 @@ float Envelope(const SynthLayer& l, float t, float length) {
 float Oscillate(Wave wave, double phase, Noise& noise, float& held, double& lastCycle) {
     double frac = phase - std::floor(phase);
     switch (wave) {
-    case Wave::Sine: return static_cast<float>(std::sin(2.0 * std::numbers::pi * frac));
-    case Wave::Square: return frac < 0.5 ? 1.0f : -1.0f;
-    case Wave::Triangle: return static_cast<float>(frac < 0.5 ? 4.0 * frac - 1.0 : 3.0 - 4.0 * frac);
-    case Wave::Saw: return static_cast<float>(2.0 * frac - 1.0);
+    case Wave::Sine:
+        return static_cast<float>(std::sin(2.0 * std::numbers::pi * frac));
+    case Wave::Square:
+        return frac < 0.5 ? 1.0f : -1.0f;
+    case Wave::Triangle:
+        return static_cast<float>(frac < 0.5 ? 4.0 * frac - 1.0 : 3.0 - 4.0 * frac);
+    case Wave::Saw:
+        return static_cast<float>(2.0 * frac - 1.0);
     case Wave::Noise:
         // Noise changes value once per cycle, so its frequency colours it from hiss to rumble.
         if (std::floor(phase) != lastCycle) {

@@ -7,14 +7,14 @@
 #include <sstream>
 #include <vector>
 
+#include "platform/data/SceneLoader.h"
 #include "platform/engine/ContentError.h"
+#include "platform/engine/ContentLoader.h"
 #include "platform/engine/Json.h"
+#include "platform/engine/Log.h"
 #include "platform/engine/Prefab.h"
 #include "platform/engine/Reflector.h"
-#include "platform/data/SceneLoader.h"
 #include "platform/engine/TypeRegistry.h"
-#include "platform/engine/ContentLoader.h"
-#include "platform/engine/Log.h"
 
 #ifndef TOVRIN_CONTENT_DIR
 #define TOVRIN_CONTENT_DIR "content"
@@ -34,7 +34,6 @@ struct AssetStore {
     // Assets replaced under the same path (tests re-adding one) stay alive: assets live for the whole run.
     std::vector<std::unique_ptr<Asset>> retired;
 };
-
 
 AssetStore& Store() {
     static AssetStore store;
@@ -58,7 +57,9 @@ std::string Normalize(std::string_view path) {
     return p;
 }
 
-std::string KeyOf(const std::string& path) { return Store().root.string() + "|" + path; }
+std::string KeyOf(const std::string& path) {
+    return Store().root.string() + "|" + path;
+}
 
 std::string StemOf(const std::string& path) {
     auto slash = path.rfind('/');
@@ -92,7 +93,8 @@ class LoadingMark {
 public:
     explicit LoadingMark(std::string key) : key_(std::move(key)) {
         if (!Store().loading.insert(key_).second)
-            throw ContentError(key_ + ".json", "", "", "the file contains itself (a prefab placed inside itself)");
+            throw ContentError(key_ + ".json", "", "",
+                               "the file contains itself (a prefab placed inside itself)");
     }
     ~LoadingMark() { Store().loading.erase(key_); }
     LoadingMark(const LoadingMark&) = delete;
@@ -144,7 +146,9 @@ Asset* LoadJsonAsset(const std::filesystem::path& file, const std::string& path,
 
 } // namespace
 
-bool Assets::IsContentPath(std::string_view path) { return Engine::IsContentPath(path); }
+bool Assets::IsContentPath(std::string_view path) {
+    return Engine::IsContentPath(path);
+}
 
 Asset* Assets::Load(std::string_view rawPath) {
     auto& store = Store();
@@ -208,9 +212,13 @@ bool Assets::IsInsideContent(const std::filesystem::path& file) {
     return inRoot == root.end();
 }
 
-const std::filesystem::path& Assets::ContentRoot() { return Store().root; }
+const std::filesystem::path& Assets::ContentRoot() {
+    return Store().root;
+}
 
-void Assets::SetContentRoot(std::filesystem::path root) { Store().root = std::move(root); }
+void Assets::SetContentRoot(std::filesystem::path root) {
+    Store().root = std::move(root);
+}
 
 std::filesystem::path Assets::FindFile(std::string_view rawPath) {
     auto& store = Store();

@@ -16,10 +16,7 @@ public:
     /// The asset at content/<path>.json (or a file another module's loader handles); throws ContentError
     /// when it is missing or broken.
     static Asset* Load(std::string_view path);
-    template <class T>
-    static T* Load(std::string_view path) {
-        return Checked<T>(Load(path), path);
-    }
+    template <class T> static T* Load(std::string_view path) { return Checked<T>(Load(path), path); }
     /// Null when the file is missing; a broken file logs its error line and gives null.
     static Asset* TryLoad(std::string_view path);
 
@@ -50,13 +47,11 @@ public:
     static void RegisterFileLoader(std::string extension, FileLoader loader);
 
 private:
-    template <class T>
-    static T* Checked(Asset* a, std::string_view path);
+    template <class T> static T* Checked(Asset* a, std::string_view path);
     [[noreturn]] static void WrongType(const Asset& a, const char* wanted);
 };
 
-template <class T>
-T* Assets::Checked(Asset* a, std::string_view) {
+template <class T> T* Assets::Checked(Asset* a, std::string_view) {
     auto* t = dynamic_cast<T*>(a);
     if (!t)
         WrongType(*a, typeid(T).name());
@@ -67,8 +62,7 @@ T* Assets::Checked(Asset* a, std::string_view) {
 /// content/Resources/Brasko/SaveLoadConfig.json. None when missing or of another type.
 class Resources {
 public:
-    template <class T>
-    static T* Load(std::string_view path) {
+    template <class T> static T* Load(std::string_view path) {
         return dynamic_cast<T*>(Assets::TryLoad("Resources/" + std::string(path)));
     }
 };

@@ -12,7 +12,9 @@
 namespace Engine {
 namespace {
 
-std::string StemOf(std::string_view name) { return std::filesystem::path(std::string(name)).stem().string(); }
+std::string StemOf(std::string_view name) {
+    return std::filesystem::path(std::string(name)).stem().string();
+}
 
 // The "scenes" list of content/Game.json; empty (logged) when the file has a broken one.
 std::vector<std::string> ReadBuildList(const std::filesystem::path& root) {
@@ -63,7 +65,9 @@ ContentFolderLoader& Instance() {
 
 } // namespace
 
-Asset* ContentFolderLoader::LoadAsset(std::string_view path) { return Assets::Load(path); }
+Asset* ContentFolderLoader::LoadAsset(std::string_view path) {
+    return Assets::Load(path);
+}
 
 std::unique_ptr<Scene> ContentFolderLoader::LoadScene(std::string_view name, SceneNameSource source) {
     const auto& root = Assets::ContentRoot();
@@ -93,7 +97,8 @@ std::unique_ptr<Scene> ContentFolderLoader::LoadScene(std::string_view name, Sce
     throw ContentError(label, "", "", "scene file not found");
 }
 
-std::unique_ptr<Scene> ContentFolderLoader::LoadSceneText(std::string_view text, std::string name, std::string file) {
+std::unique_ptr<Scene> ContentFolderLoader::LoadSceneText(std::string_view text, std::string name,
+                                                          std::string file) {
     return SceneLoader::LoadText(text, std::move(name), std::move(file));
 }
 

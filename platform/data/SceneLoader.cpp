@@ -7,14 +7,14 @@
 #include <vector>
 
 #include "platform/data/Assets.h"
+#include "platform/engine/Behaviour.h"
 #include "platform/engine/ContentError.h"
+#include "platform/engine/GameObject.h"
 #include "platform/engine/Prefab.h"
 #include "platform/engine/Reflector.h"
-#include "platform/engine/TypeRegistry.h"
-#include "platform/engine/Behaviour.h"
-#include "platform/engine/GameObject.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/Transform.h"
+#include "platform/engine/TypeRegistry.h"
 #include "platform/engine/detail/Copy.h"
 #include "platform/engine/detail/Lifecycle.h"
 
@@ -58,8 +58,7 @@ private:
         throw ContentError(ctx_.file, path, field, problem);
     }
 
-    template <class T>
-    T Member(const Json& j, const char* key, T fallback, const std::string& path) {
+    template <class T> T Member(const Json& j, const char* key, T fallback, const std::string& path) {
         auto it = j.find(key);
         if (it == j.end())
             return fallback;
@@ -71,10 +70,12 @@ private:
     }
 
     static void CheckKeys(const Json& j, std::initializer_list<std::string_view> allowed,
-                          std::initializer_list<std::string_view> extra, const std::function<void(const std::string&)>& fail) {
+                          std::initializer_list<std::string_view> extra,
+                          const std::function<void(const std::string&)>& fail) {
         for (auto it = j.begin(); it != j.end(); ++it) {
             auto is = [&](std::string_view k) { return k == it.key(); };
-            if (std::none_of(allowed.begin(), allowed.end(), is) && std::none_of(extra.begin(), extra.end(), is))
+            if (std::none_of(allowed.begin(), allowed.end(), is) &&
+                std::none_of(extra.begin(), extra.end(), is))
                 fail(it.key());
         }
     }
@@ -85,7 +86,8 @@ private:
         if (depth > SceneLoader::MaxObjectDepth)
             throw ContentDepthError(ctx_.file, parentPath, "children", TooDeep());
         if (!j.is_object())
-            Fail(parentPath, "", std::string("an object definition must be a JSON object, got ") + JsonKindName(j));
+            Fail(parentPath, "",
+                 std::string("an object definition must be a JSON object, got ") + JsonKindName(j));
         std::string name = Member<std::string>(j, "name", "GameObject", parentPath);
         std::string path = parentPath.empty() ? name : parentPath + "/" + name;
         if (j.contains("prefab"))
@@ -134,8 +136,10 @@ private:
     std::unique_ptr<GameObject> BuildPrefabInstance(const Json& j, const std::string& path,
                                                     std::initializer_list<std::string_view> extra,
                                                     int depth) {
-        CheckKeys(j, {"prefab", "name", "active", "tag", "layer", "transform", "components", "children", "overrides"},
-                  extra, [&](const std::string& key) { Fail(path, key, "unknown field"); });
+        CheckKeys(
+            j,
+            {"prefab", "name", "active", "tag", "layer", "transform", "components", "children", "overrides"},
+            extra, [&](const std::string& key) { Fail(path, key, "unknown field"); });
         if (!j["prefab"].is_string())
             Fail(path, "prefab", std::string("expected a prefab path, got ") + JsonKindName(j["prefab"]));
         std::string prefabPath = j["prefab"].get<std::string>();
@@ -184,8 +188,8 @@ private:
         for (std::size_t i = 0; i < list.size(); ++i) {
             const Json& o = list[i];
             std::string field = "overrides[" + std::to_string(i) + "]";
-            if (!o.is_object() || !o.contains("component") || !o["component"].is_string() || !o.contains("fields") ||
-                !o["fields"].is_object())
+            if (!o.is_object() || !o.contains("component") || !o["component"].is_string() ||
+                !o.contains("fields") || !o["fields"].is_object())
                 Fail(path, field, "an override is {\"object\"?, \"component\", \"fields\": {...}}");
             CheckKeys(o, {"object", "component", "fields"}, {},
                       [&](const std::string& key) { Fail(path, field + "." + key, "unknown field"); });
@@ -196,7 +200,8 @@ private:
                     Fail(path, field + ".object", "expected a path inside the prefab");
                 Transform* t = root.GetTransform()->Find(obj->get<std::string>());
                 if (!t)
-                    Fail(path, field + ".object", "no object \"" + obj->get<std::string>() + "\" in the prefab");
+                    Fail(path, field + ".object",
+                         "no object \"" + obj->get<std::string>() + "\" in the prefab");
                 target = t->GetGameObject();
                 targetPath = path + "/" + obj->get<std::string>();
             }
@@ -218,7 +223,8 @@ private:
             const TypeInfo* info = FindType(*type, path, "transform.$type");
             if (!info->isTransform)
                 Fail(path, "transform.$type", "\"" + info->name + "\" is not a transform type");
-            go.AddComponentInstance(std::unique_ptr<Component>(static_cast<Component*>(info->create().release())));
+            go.AddComponentInstance(
+                std::unique_ptr<Component>(static_cast<Component*>(info->create().release())));
         }
         pending_.push_back({go.GetTransform(), &t, path, "transform", {"$type"}});
     }
@@ -234,7 +240,8 @@ private:
             const TypeInfo* info = FindType(c["$type"], path, field + ".$type");
             if (!info->isComponent || info->isTransform)
                 Fail(path, field + ".$type",
-                     "\"" + info->name + (info->isTransform ? "\" goes in \"transform\"" : "\" is not a component type"));
+                     "\"" + info->name +
+                         (info->isTransform ? "\" goes in \"transform\"" : "\" is not a component type"));
             auto component = std::unique_ptr<Component>(static_cast<Component*>(info->create().release()));
             if (auto e = c.find("enabled"); e != c.end()) {
                 auto* b = dynamic_cast<Behaviour*>(component.get());
@@ -289,7 +296,8 @@ private:
 
 } // namespace
 
-std::unique_ptr<Scene> SceneLoader::LoadFile(const std::filesystem::path& file, std::string name, std::string path) {
+std::unique_ptr<Scene> SceneLoader::LoadFile(const std::filesystem::path& file, std::string name,
+                                             std::string path) {
     std::string label = path.ends_with(".json") ? path : path + ".json";
     auto scene = LoadText(ReadContentText(file, label), std::move(name), label);
     return scene;
@@ -316,7 +324,8 @@ std::unique_ptr<Scene> SceneLoader::LoadText(std::string_view text, std::string 
     return scene;
 }
 
-std::vector<std::unique_ptr<GameObject>> SceneLoader::BuildObjects(const Json& objects, const std::string& file) {
+std::vector<std::unique_ptr<GameObject>> SceneLoader::BuildObjects(const Json& objects,
+                                                                   const std::string& file) {
     Builder builder(file);
     return builder.BuildList(objects);
 }

@@ -25,11 +25,13 @@ public:
     static constexpr int MaxObjectDepth = 256;
 
     /// A scene from a file, not yet loaded into the world.
-    static std::unique_ptr<Scene> LoadFile(const std::filesystem::path& file, std::string name, std::string path);
+    static std::unique_ptr<Scene> LoadFile(const std::filesystem::path& file, std::string name,
+                                           std::string path);
     /// A scene from JSON text; `file` names it in errors.
     static std::unique_ptr<Scene> LoadText(std::string_view text, std::string name, std::string file);
     /// Detached root objects from a list of object definitions; `file` names them in errors.
-    static std::vector<std::unique_ptr<GameObject>> BuildObjects(const Json& objects, const std::string& file);
+    static std::vector<std::unique_ptr<GameObject>> BuildObjects(const Json& objects,
+                                                                 const std::string& file);
     /// One detached object tree (a prefab's template).
     static std::unique_ptr<GameObject> BuildObject(const Json& object, const std::string& file);
     /// An object tree back to content JSON (tools).

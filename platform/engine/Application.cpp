@@ -49,7 +49,9 @@ const std::filesystem::path& Application::PersistentDataPath() {
     return s.dataPath;
 }
 
-void Application::SetPersistentDataPath(std::filesystem::path path) { State().dataPath = std::move(path); }
+void Application::SetPersistentDataPath(std::filesystem::path path) {
+    State().dataPath = std::move(path);
+}
 
 const std::string& Application::Version() {
     static const std::string version = "0.1.0";
@@ -63,29 +65,47 @@ SystemLanguage Application::DeviceLanguage() {
     return *s.language;
 }
 
-void Application::SetDeviceLanguage(SystemLanguage language) { State().language = language; }
+void Application::SetDeviceLanguage(SystemLanguage language) {
+    State().language = language;
+}
 
 SystemLanguage Application::LanguageOfLocale(std::string_view locale) {
     // "ko", "ko_KR.UTF-8", "ko-KR"; LANGUAGE may list several ("ko:en"), the first counts.
     bool korean = locale.starts_with("ko") && (locale.size() == 2 || locale[2] == '_' || locale[2] == '-' ||
-                                              locale[2] == '.' || locale[2] == ':' || locale[2] == '@');
+                                               locale[2] == '.' || locale[2] == ':' || locale[2] == '@');
     return korean ? SystemLanguage::Korean : SystemLanguage::English;
 }
 
-void Application::OpenURL(std::string_view url) { Log::Info("open URL: " + std::string(url)); }
+void Application::OpenURL(std::string_view url) {
+    Log::Info("open URL: " + std::string(url));
+}
 
 void Application::Quit() {
     State().quitRequested = true;
     Log::Info("quit requested");
 }
 
-bool Application::QuitRequested() { return State().quitRequested; }
-int Application::TargetFrameRate() { return State().targetFrameRate; }
-void Application::SetTargetFrameRate(int fps) { State().targetFrameRate = fps; }
-ThreadPriority Application::BackgroundLoadingPriority() { return State().loadingPriority; }
-void Application::SetBackgroundLoadingPriority(ThreadPriority priority) { State().loadingPriority = priority; }
-bool Application::IsHeadless() { return State().headless; }
-void Application::SetHeadless(bool headless) { State().headless = headless; }
+bool Application::QuitRequested() {
+    return State().quitRequested;
+}
+int Application::TargetFrameRate() {
+    return State().targetFrameRate;
+}
+void Application::SetTargetFrameRate(int fps) {
+    State().targetFrameRate = fps;
+}
+ThreadPriority Application::BackgroundLoadingPriority() {
+    return State().loadingPriority;
+}
+void Application::SetBackgroundLoadingPriority(ThreadPriority priority) {
+    State().loadingPriority = priority;
+}
+bool Application::IsHeadless() {
+    return State().headless;
+}
+void Application::SetHeadless(bool headless) {
+    State().headless = headless;
+}
 
 void Application::ResetRunState() {
     auto& s = State();

@@ -9,8 +9,7 @@ namespace Engine {
 
 /// A callable that calls `method` on `target` while the target lives and does nothing (returning a
 /// default value) once it has been destroyed; for callbacks that may outlive their component.
-template <class C, class R, class... P>
-auto Bind(C* target, R (C::*method)(P...)) {
+template <class C, class R, class... P> auto Bind(C* target, R (C::*method)(P...)) {
     return [ref = Ref<C>(target), method](P... args) -> R {
         if (C* self = ref.Get())
             return (self->*method)(std::forward<P>(args)...);
@@ -19,8 +18,7 @@ auto Bind(C* target, R (C::*method)(P...)) {
     };
 }
 
-template <class C, class R, class... P>
-auto Bind(const C* target, R (C::*method)(P...) const) {
+template <class C, class R, class... P> auto Bind(const C* target, R (C::*method)(P...) const) {
     return [ref = Ref<const C>(target), method](P... args) -> R {
         if (const C* self = ref.Get())
             return (self->*method)(std::forward<P>(args)...);
@@ -30,8 +28,7 @@ auto Bind(const C* target, R (C::*method)(P...) const) {
 }
 
 /// A callable that runs `fn(target, args...)` while the target lives.
-template <class C, class F>
-auto BindLambda(C* target, F fn) {
+template <class C, class F> auto BindLambda(C* target, F fn) {
     return [ref = Ref<C>(target), fn = std::move(fn)](auto&&... args) {
         if (C* self = ref.Get())
             fn(self, std::forward<decltype(args)>(args)...);

@@ -29,7 +29,9 @@ std::string Bound(double value) {
 
 } // namespace
 
-void CommandLine::DeclareFlag(std::string name) { State().flags.insert(std::move(name)); }
+void CommandLine::DeclareFlag(std::string name) {
+    State().flags.insert(std::move(name));
+}
 
 bool CommandLine::Parse(int argc, const char* const* argv, std::string* error) {
     std::vector<std::string> args;
@@ -59,7 +61,9 @@ bool CommandLine::Parse(const std::vector<std::string>& args, std::string* error
     return true;
 }
 
-bool CommandLine::Has(std::string_view name) { return State().values.find(name) != State().values.end(); }
+bool CommandLine::Has(std::string_view name) {
+    return State().values.find(name) != State().values.end();
+}
 
 std::optional<std::string> CommandLine::Get(std::string_view name) {
     auto& v = State().values;
@@ -100,8 +104,12 @@ bool CommandLine::ReadNumber(std::string_view name, const NumberRule& rule, std:
     return false;
 }
 
-void CommandLine::Set(std::string name, std::string value) { State().values[std::move(name)] = std::move(value); }
+void CommandLine::Set(std::string name, std::string value) {
+    State().values[std::move(name)] = std::move(value);
+}
 
-void CommandLine::Clear() { State().values.clear(); }
+void CommandLine::Clear() {
+    State().values.clear();
+}
 
 } // namespace Engine

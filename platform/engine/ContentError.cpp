@@ -6,8 +6,8 @@ ContentError::ContentError(std::string file, std::string objectPath, std::string
     : std::runtime_error(Format(file, objectPath, field, problem)), file_(std::move(file)),
       objectPath_(std::move(objectPath)), field_(std::move(field)), problem_(std::move(problem)) {}
 
-std::string ContentError::Format(const std::string& file, const std::string& objectPath, const std::string& field,
-                                 const std::string& problem) {
+std::string ContentError::Format(const std::string& file, const std::string& objectPath,
+                                 const std::string& field, const std::string& problem) {
     std::string line;
     auto add = [&line](const std::string& label, const std::string& part) {
         if (part.empty())

@@ -16,8 +16,8 @@ public:
     const std::string& Field() const { return field_; }
     const std::string& Problem() const { return problem_; }
 
-    static std::string Format(const std::string& file, const std::string& objectPath, const std::string& field,
-                              const std::string& problem);
+    static std::string Format(const std::string& file, const std::string& objectPath,
+                              const std::string& field, const std::string& problem);
 
 private:
     std::string file_;

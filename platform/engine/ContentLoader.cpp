@@ -14,7 +14,9 @@ public:
     std::unique_ptr<Scene> LoadScene(std::string_view name, SceneNameSource) override {
         Refuse(std::string(name));
     }
-    std::unique_ptr<Scene> LoadSceneText(std::string_view, std::string, std::string file) override { Refuse(file); }
+    std::unique_ptr<Scene> LoadSceneText(std::string_view, std::string, std::string file) override {
+        Refuse(file);
+    }
     const std::vector<std::string>& SceneBuildList() override {
         static const std::vector<std::string> none;
         return none;
@@ -50,7 +52,8 @@ bool IsContentPath(std::string_view path) {
     std::size_t start = 0;
     while (start <= path.size()) {
         std::size_t end = path.find('/', start);
-        std::string_view part = path.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
+        std::string_view part =
+            path.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
         if (part == "..")
             return false;
         if (end == std::string_view::npos)

@@ -32,7 +32,8 @@ public:
     /// file whose real path lies outside it, is refused. Throws ContentError.
     virtual std::unique_ptr<Scene> LoadScene(std::string_view name, SceneNameSource source) = 0;
     /// A scene from JSON text; `file` names it in errors. Throws ContentError.
-    virtual std::unique_ptr<Scene> LoadSceneText(std::string_view text, std::string name, std::string file) = 0;
+    virtual std::unique_ptr<Scene> LoadSceneText(std::string_view text, std::string name,
+                                                 std::string file) = 0;
     /// The scenes of the build list, in order; empty when the content names none.
     virtual const std::vector<std::string>& SceneBuildList() = 0;
 

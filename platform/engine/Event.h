@@ -3,8 +3,8 @@
 #include <functional>
 #include <vector>
 
-#include "platform/engine/Reflector.h"
 #include "platform/engine/EventBase.h"
+#include "platform/engine/Reflector.h"
 #include "platform/engine/Signal.h"
 
 namespace Engine {
@@ -13,8 +13,7 @@ namespace Engine {
 /// then runtime listeners in registration order. A call into a destroyed target is skipped; adding or
 /// removing a runtime listener during an invoke is safe; an exception from one listener is logged.
 /// AddListener returns the Subscription that removes the runtime listener (see Engine::Signal).
-template <class... Args>
-class Event : public EventBase {
+template <class... Args> class Event : public EventBase {
 public:
     Subscription AddListener(std::function<void(Args...)> fn) { return runtime_.Add(std::move(fn)); }
     /// A listener that never runs once `owner` has been destroyed.

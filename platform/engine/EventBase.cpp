@@ -1,7 +1,7 @@
 #include "platform/engine/EventBase.h"
 
-#include "platform/engine/Reflector.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/Reflector.h"
 
 namespace Engine {
 

@@ -11,8 +11,7 @@ std::vector<GameObject*> AllRootObjects();
 
 /// Every T (a component class or an interface) in every loaded scene, kept-alive objects included, in
 /// hierarchy order. Components of inactive objects only with includeInactive.
-template <class T>
-std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
+template <class T> std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
     std::vector<T*> out;
     for (GameObject* root : AllRootObjects()) {
         auto found = root->GetComponentsInChildren<T>(includeInactive);
@@ -21,8 +20,7 @@ std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
     return out;
 }
 
-template <class T>
-T* FindObjectOfType(bool includeInactive = false) {
+template <class T> T* FindObjectOfType(bool includeInactive = false) {
     for (GameObject* root : AllRootObjects())
         if (T* t = root->GetComponentInChildren<T>(includeInactive))
             return t;

@@ -80,7 +80,9 @@ void FrameHooks::Run(FramePhase phase) {
     std::erase_if(list, [](const Hook& h) { return !h.fn; });
 }
 
-Subscription FrameHooks::AddResetHook(std::function<void()> fn) { return Append(Hooks().resets, std::move(fn)); }
+Subscription FrameHooks::AddResetHook(std::function<void()> fn) {
+    return Append(Hooks().resets, std::move(fn));
+}
 
 void FrameHooks::RunResetHooks() {
     auto& list = Hooks().resets;

@@ -1,7 +1,7 @@
 #include "platform/engine/GameObject.h"
 
-#include "platform/engine/Reflector.h"
 #include "platform/engine/Behaviour.h"
+#include "platform/engine/Reflector.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/World.h"
@@ -15,7 +15,8 @@ GameObject* GameObject::Create(std::string name, GameObject* parent) {
         return parent->AdoptChild(std::move(owned));
     World* w = World::Current();
     if (!w)
-        throw std::logic_error("GameObject::Create needs a world: make an Engine::World or a HeadlessWorld first");
+        throw std::logic_error(
+            "GameObject::Create needs a world: make an Engine::World or a HeadlessWorld first");
     return w->ActiveSceneOrDefault()->AdoptRoot(std::move(owned));
 }
 
@@ -34,7 +35,9 @@ GameObject::~GameObject() {
     components_.clear();
 }
 
-Transform* GameObject::GetTransform() const { return static_cast<Transform*>(components_.front().get()); }
+Transform* GameObject::GetTransform() const {
+    return static_cast<Transform*>(components_.front().get());
+}
 
 void GameObject::SetActive(bool active) {
     if (active == activeSelf_)
@@ -76,7 +79,9 @@ std::uint64_t GameObject::HierarchyVisits() {
     return hierarchyVisits;
 }
 
-Scene* GameObject::GetScene() const { return scene_; }
+Scene* GameObject::GetScene() const {
+    return scene_;
+}
 
 GameObject* GameObject::GetChild(int index) const {
     if (index < 0 || index >= ChildCount())
@@ -90,7 +95,9 @@ std::string GameObject::Path() const {
     return parent_->Path() + "/" + Name();
 }
 
-bool GameObject::IsLive() const { return scene_ && scene_->IsLoaded() && IsAlive(); }
+bool GameObject::IsLive() const {
+    return scene_ && scene_->IsLoaded() && IsAlive();
+}
 
 Component* GameObject::AddComponentInstance(std::unique_ptr<Component> component) {
     Component* raw = component.get();

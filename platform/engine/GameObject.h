@@ -8,10 +8,10 @@
 #include <type_traits>
 #include <vector>
 
-#include "platform/engine/TypeRegistry.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Ref.h"
+#include "platform/engine/TypeRegistry.h"
 
 namespace Engine {
 
@@ -75,8 +75,7 @@ public:
 
     /// Adds a component of type T (woken at once on a live, active object). A Transform subclass replaces
     /// the object's transform, keeping the links and the local pose.
-    template <class T>
-    T* AddComponent() {
+    template <class T> T* AddComponent() {
         static_assert(std::is_base_of_v<Component, T>, "AddComponent needs a component type");
         TypeRegistry::Ensure<T>();
         auto owned = std::make_unique<T>();
@@ -90,20 +89,17 @@ public:
     std::span<const std::unique_ptr<Component>> Components() const { return components_; }
 
     /// First component that is a T (a subclass or an implementation of an interface T).
-    template <class T>
-    T* GetComponent() const {
+    template <class T> T* GetComponent() const {
         for (auto& c : components_)
             if (auto* t = dynamic_cast<T*>(c.get()))
                 return t;
         return nullptr;
     }
-    template <class T>
-    bool TryGetComponent(T*& out) const {
+    template <class T> bool TryGetComponent(T*& out) const {
         out = GetComponent<T>();
         return out != nullptr;
     }
-    template <class T>
-    std::vector<T*> GetComponents() const {
+    template <class T> std::vector<T*> GetComponents() const {
         std::vector<T*> out;
         for (auto& c : components_)
             if (auto* t = dynamic_cast<T*>(c.get()))
@@ -111,8 +107,7 @@ public:
         return out;
     }
     /// This object first, then its descendants depth first; inactive ones only when asked.
-    template <class T>
-    T* GetComponentInChildren(bool includeInactive = false) const {
+    template <class T> T* GetComponentInChildren(bool includeInactive = false) const {
         if (!includeInactive && !ActiveInHierarchy())
             return nullptr;
         if (auto* t = GetComponent<T>())
@@ -122,15 +117,13 @@ public:
                 return t;
         return nullptr;
     }
-    template <class T>
-    std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
+    template <class T> std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
         std::vector<T*> out;
         CollectInChildren(out, includeInactive);
         return out;
     }
     /// This object first, then its ancestors; inactive ones only when asked.
-    template <class T>
-    T* GetComponentInParent(bool includeInactive = false) const {
+    template <class T> T* GetComponentInParent(bool includeInactive = false) const {
         for (const GameObject* o = this; o; o = o->parent_)
             if (includeInactive || o->ActiveInHierarchy())
                 if (auto* t = o->GetComponent<T>())
@@ -148,8 +141,7 @@ private:
     friend struct Lifecycle;
     GameObject() = default;
 
-    template <class T>
-    void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
+    template <class T> void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
         if (!includeInactive && !ActiveInHierarchy())
             return;
         for (auto& c : components_)
@@ -175,24 +167,19 @@ private:
 };
 
 // Component's forwarded queries.
-template <class T>
-T* Component::GetComponent() const {
+template <class T> T* Component::GetComponent() const {
     return gameObject_->GetComponent<T>();
 }
-template <class T>
-std::vector<T*> Component::GetComponents() const {
+template <class T> std::vector<T*> Component::GetComponents() const {
     return gameObject_->GetComponents<T>();
 }
-template <class T>
-T* Component::GetComponentInChildren(bool includeInactive) const {
+template <class T> T* Component::GetComponentInChildren(bool includeInactive) const {
     return gameObject_->GetComponentInChildren<T>(includeInactive);
 }
-template <class T>
-std::vector<T*> Component::GetComponentsInChildren(bool includeInactive) const {
+template <class T> std::vector<T*> Component::GetComponentsInChildren(bool includeInactive) const {
     return gameObject_->GetComponentsInChildren<T>(includeInactive);
 }
-template <class T>
-T* Component::GetComponentInParent(bool includeInactive) const {
+template <class T> T* Component::GetComponentInParent(bool includeInactive) const {
     return gameObject_->GetComponentInParent<T>(includeInactive);
 }
 

@@ -4,11 +4,11 @@
 #include <unordered_map>
 #include <vector>
 
-#include "platform/engine/Prefab.h"
-#include "platform/engine/Reflector.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/Prefab.h"
+#include "platform/engine/Reflector.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/World.h"
@@ -109,7 +109,8 @@ GameObject* Instantiate(const GameObject* original, Transform* parent) {
     return InstantiateAt(original, parent, nullptr, nullptr, nullptr, nullptr);
 }
 
-GameObject* Instantiate(const GameObject* original, Vector3 position, Quaternion rotation, Transform* parent) {
+GameObject* Instantiate(const GameObject* original, Vector3 position, Quaternion rotation,
+                        Transform* parent) {
     return InstantiateAt(original, parent, &position, &rotation, nullptr, nullptr);
 }
 

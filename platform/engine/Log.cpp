@@ -25,24 +25,36 @@ LogState& State() {
 
 const char* LevelName(LogLevel level) {
     switch (level) {
-    case LogLevel::Info: return "info";
-    case LogLevel::Warning: return "warning";
-    case LogLevel::Error: return "error";
+    case LogLevel::Info:
+        return "info";
+    case LogLevel::Warning:
+        return "warning";
+    case LogLevel::Error:
+        return "error";
     }
     return "info";
 }
 
 } // namespace
 
-void Log::Info(std::string_view message) { Write(LogLevel::Info, message); }
-void Log::Warning(std::string_view message) { Write(LogLevel::Warning, message); }
-void Log::Error(std::string_view message) { Write(LogLevel::Error, message); }
-void Log::Exception(const std::exception& e) { Write(LogLevel::Error, e.what()); }
+void Log::Info(std::string_view message) {
+    Write(LogLevel::Info, message);
+}
+void Log::Warning(std::string_view message) {
+    Write(LogLevel::Warning, message);
+}
+void Log::Error(std::string_view message) {
+    Write(LogLevel::Error, message);
+}
+void Log::Exception(const std::exception& e) {
+    Write(LogLevel::Error, e.what());
+}
 
 void Log::Write(LogLevel level, std::string_view message) {
     auto& s = State();
     if (s.stderrEnabled)
-        std::fprintf(stderr, "[%s] %.*s\n", LevelName(level), static_cast<int>(message.size()), message.data());
+        std::fprintf(stderr, "[%s] %.*s\n", LevelName(level), static_cast<int>(message.size()),
+                     message.data());
     // Copy: a sink may add or remove sinks.
     auto sinks = s.sinks;
     for (auto& entry : sinks)
@@ -53,9 +65,12 @@ Subscription Log::AddSink(Sink sink) {
     auto& s = State();
     unsigned id = s.nextId++;
     s.sinks.push_back({id, std::move(sink)});
-    return Subscription([id] { std::erase_if(State().sinks, [id](const SinkEntry& e) { return e.id == id; }); });
+    return Subscription(
+        [id] { std::erase_if(State().sinks, [id](const SinkEntry& e) { return e.id == id; }); });
 }
 
-void Log::SetStderrEnabled(bool enabled) { State().stderrEnabled = enabled; }
+void Log::SetStderrEnabled(bool enabled) {
+    State().stderrEnabled = enabled;
+}
 
 } // namespace Engine

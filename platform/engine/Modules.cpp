@@ -27,7 +27,8 @@ ModuleStart ModuleStart::Failed(std::string message) {
     return start;
 }
 
-ModuleSession::ModuleSession(ModuleContext context) : context_(std::make_unique<ModuleContext>(std::move(context))) {}
+ModuleSession::ModuleSession(ModuleContext context)
+    : context_(std::make_unique<ModuleContext>(std::move(context))) {}
 
 ModuleSession::ModuleSession(ModuleSession&& other) noexcept
     : context_(std::move(other.context_)), running_(std::exchange(other.running_, {})),
@@ -43,7 +44,9 @@ ModuleSession& ModuleSession::operator=(ModuleSession&& other) noexcept {
     return *this;
 }
 
-ModuleSession::~ModuleSession() { Stop(); }
+ModuleSession::~ModuleSession() {
+    Stop();
+}
 
 World& ModuleSession::GetWorld() {
     if (!context_ || !context_->GetWorld())
@@ -87,7 +90,9 @@ bool Modules::Register(Module module) {
     return true;
 }
 
-void Modules::Add(Module module) { modules_.push_back(std::move(module)); }
+void Modules::Add(Module module) {
+    modules_.push_back(std::move(module));
+}
 
 std::vector<const Module*> Modules::Ordered() const {
     std::vector<const Module*> ordered;

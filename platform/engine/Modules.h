@@ -106,7 +106,8 @@ struct Module {
     using Start = std::function<ModuleStart(ModuleContext&)>;
 
     Module(std::string name, int order, Start start, std::function<void()> declareOptions = {})
-        : name(std::move(name)), order(order), start(std::move(start)), declareOptions(std::move(declareOptions)) {}
+        : name(std::move(name)), order(order), start(std::move(start)),
+          declareOptions(std::move(declareOptions)) {}
 
     std::string name;
     /// Lower starts first; modules of one order start by name. Below Modules::WorldOrder a module starts
@@ -115,7 +116,8 @@ struct Module {
     int order = 0;
     /// Starts the module once the command line is parsed; its options are in CommandLine. May be empty.
     Start start;
-    /// Declares the module's value-less options (CommandLine::DeclareFlag); runs before parsing. May be empty.
+    /// Declares the module's value-less options (CommandLine::DeclareFlag); runs before parsing. May be
+    /// empty.
     std::function<void()> declareOptions;
 };
 

@@ -7,7 +7,9 @@ int nextInstanceId = 1;
 
 Object::Object() : id_(nextInstanceId++), life_(std::make_shared<Liveness>()) {}
 
-Object::~Object() { life_->alive = false; }
+Object::~Object() {
+    life_->alive = false;
+}
 
 void Object::Reflect(Reflector&) {}
 

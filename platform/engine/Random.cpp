@@ -21,9 +21,13 @@ float Unit() {
 
 } // namespace
 
-void Random::InitState(std::uint32_t seed) { Generator().seed(seed); }
+void Random::InitState(std::uint32_t seed) {
+    Generator().seed(seed);
+}
 
-float Random::Range(float min, float max) { return min + (max - min) * Unit(); }
+float Random::Range(float min, float max) {
+    return min + (max - min) * Unit();
+}
 
 int Random::Range(int min, int max) {
     if (max <= min)
@@ -33,7 +37,9 @@ int Random::Range(int min, int max) {
     return static_cast<int>(min + static_cast<std::int64_t>(d(Generator())));
 }
 
-float Random::Value() { return Unit(); }
+float Random::Value() {
+    return Unit();
+}
 
 Vector2 Random::InsideUnitCircle() {
     // Rejection keeps the points uniform over the disc.

@@ -19,15 +19,14 @@ public:
 /// A weak handle to an engine object: the only way to hold one across calls or frames. It reads as none
 /// once the object is destroyed, while WasSet() still tells that it was given an object.
 /// T may be an interface: the object behind it must still derive from Object.
-template <class T>
-class Ref {
+template <class T> class Ref {
 public:
     Ref() = default;
     Ref(std::nullptr_t) {}
     Ref(T* p) { Assign(p); }
     template <class U>
-        requires(std::is_convertible_v<U*, T*> && !std::is_same_v<U, T>)
-    Ref(const Ref<U>& o) : ptr_(o.ptr_), life_(o.life_), wasSet_(o.wasSet_) {}
+    requires(std::is_convertible_v<U*, T*> && !std::is_same_v<U, T>) Ref(const Ref<U>& o)
+        : ptr_(o.ptr_), life_(o.life_), wasSet_(o.wasSet_) {}
 
     /// The object, or null once it has been destroyed.
     T* Get() const { return life_ && life_->alive ? ptr_ : nullptr; }
@@ -38,8 +37,7 @@ public:
     /// True when the Ref was ever given an object, a since destroyed one included.
     bool WasSet() const { return wasSet_; }
     /// The same object seen as U (a dynamic cast); none when it is not a U or is gone.
-    template <class U>
-    Ref<U> As() const {
+    template <class U> Ref<U> As() const {
         T* p = Get();
         return Ref<U>(p ? dynamic_cast<U*>(p) : nullptr);
     }
@@ -50,8 +48,7 @@ public:
     friend bool operator==(const Ref& a, const T* b) { return a.Get() == b; }
 
 private:
-    template <class>
-    friend class Ref;
+    template <class> friend class Ref;
 
     void Assign(T* p) {
         if (!p)

@@ -45,7 +45,6 @@ void Reflector::RejectUnknown(const std::vector<std::string_view>& allowed) cons
     }
 }
 
-
 Json ToJson(const Object& object) {
     SerialContext ctx;
     Json out = Json::object();

@@ -28,8 +28,12 @@ class Reflector {
 public:
     enum class Mode { Read, Write, Invoke };
 
-    static Reflector Reading(const Json& in, SerialContext& ctx) { return Reflector(Mode::Read, &in, nullptr, ctx); }
-    static Reflector Writing(Json& out, SerialContext& ctx) { return Reflector(Mode::Write, nullptr, &out, ctx); }
+    static Reflector Reading(const Json& in, SerialContext& ctx) {
+        return Reflector(Mode::Read, &in, nullptr, ctx);
+    }
+    static Reflector Writing(Json& out, SerialContext& ctx) {
+        return Reflector(Mode::Write, nullptr, &out, ctx);
+    }
     /// Finds `method` on `target` and calls it with `args` (or, with checkOnly, only checks the arguments).
     /// With eventArgs, a method without parameters also takes an event's arguments (and ignores them).
     static Reflector Invoking(Object& target, std::string_view method, const Json& args, SerialContext& ctx,
@@ -42,19 +46,16 @@ public:
     bool IsWriting() const { return mode_ == Mode::Write; }
     SerialContext& Context() { return *ctx_; }
 
-    template <class T>
-    void Field(std::string_view name, T& value);
+    template <class T> void Field(std::string_view name, T& value);
 
-    template <class C, class R, class... P>
-    void Method(std::string_view name, R (C::*fn)(P...)) {
+    template <class C, class R, class... P> void Method(std::string_view name, R (C::*fn)(P...)) {
         if (!WantsMethod(name))
             return;
         C* self = dynamic_cast<C*>(target_);
         if (self)
             CallWith<P...>(sizeof...(P), [&](auto&... v) { (self->*fn)(v...); });
     }
-    template <class C, class R, class... P>
-    void Method(std::string_view name, R (C::*fn)(P...) const) {
+    template <class C, class R, class... P> void Method(std::string_view name, R (C::*fn)(P...) const) {
         if (!WantsMethod(name))
             return;
         C* self = dynamic_cast<C*>(target_);
@@ -68,10 +69,10 @@ public:
     bool MethodFound() const { return found_; }
 
 private:
-    Reflector(Mode mode, const Json* in, Json* out, SerialContext& ctx) : mode_(mode), in_(in), out_(out), ctx_(&ctx) {}
+    Reflector(Mode mode, const Json* in, Json* out, SerialContext& ctx)
+        : mode_(mode), in_(in), out_(out), ctx_(&ctx) {}
     bool WantsMethod(std::string_view name);
-    template <class... P, class F>
-    void CallWith(std::size_t arity, F&& call);
+    template <class... P, class F> void CallWith(std::size_t arity, F&& call);
 
     Mode mode_;
     const Json* in_ = nullptr;
@@ -89,10 +90,12 @@ private:
 
 /// Records (plain classes with a Reflect function) are JSON objects of their fields, read strictly.
 template <class T>
-concept Record = !std::is_base_of_v<Object, T> && requires(T& t, Reflector& r) { t.Reflect(r); };
+concept Record = !std::is_base_of_v<Object, T> && requires(T & t, Reflector& r) {
+    t.Reflect(r);
+};
 
 template <class T>
-    requires Record<T>
+requires Record<T>
 struct Codec<T> {
     static void Read(const Json& j, T& v, SerialContext& ctx) {
         if (!j.is_object())
@@ -109,8 +112,7 @@ struct Codec<T> {
     }
 };
 
-template <class T>
-void Reflector::Field(std::string_view name, T& value) {
+template <class T> void Reflector::Field(std::string_view name, T& value) {
     if (mode_ == Mode::Read) {
         std::string key(name);
         auto it = in_->find(key);
@@ -127,8 +129,7 @@ void Reflector::Field(std::string_view name, T& value) {
     }
 }
 
-template <class... P, class F>
-void Reflector::CallWith(std::size_t arity, F&& call) {
+template <class... P, class F> void Reflector::CallWith(std::size_t arity, F&& call) {
     if constexpr (sizeof...(P) == 0) {
         // A method without parameters may listen to an event that has some.
         if (eventArgs_) {
@@ -138,12 +139,13 @@ void Reflector::CallWith(std::size_t arity, F&& call) {
         }
     }
     if (args_->size() != arity)
-        ctx_->Fail("method \"" + std::string(method_) + "\" takes " + std::to_string(arity) + " argument(s), got " +
-                   std::to_string(args_->size()));
+        ctx_->Fail("method \"" + std::string(method_) + "\" takes " + std::to_string(arity) +
+                   " argument(s), got " + std::to_string(args_->size()));
     std::tuple<std::remove_cvref_t<P>...> values{};
     [&]<std::size_t... I>(std::index_sequence<I...>) {
         (ReadValue((*args_)[I], std::get<I>(values), *ctx_), ...);
-    }(std::index_sequence_for<P...>{});
+    }
+    (std::index_sequence_for<P...>{});
     if (!checkOnly_)
         std::apply([&](auto&... v) { call(v...); }, values);
 }
@@ -154,13 +156,11 @@ Json ToJson(const Object& object);
 void FromJson(Object& object, const Json& json, const std::string& file = {});
 
 /// A plain record (a class with Reflect) as JSON, and back.
-template <class T>
-Json RecordToJson(const T& record) {
+template <class T> Json RecordToJson(const T& record) {
     SerialContext ctx;
     return WriteValue(record, ctx);
 }
-template <class T>
-void RecordFromJson(T& record, const Json& json, const std::string& file = {}) {
+template <class T> void RecordFromJson(T& record, const Json& json, const std::string& file = {}) {
     SerialContext ctx;
     ctx.file = file;
     ReadValue(json, record, ctx);

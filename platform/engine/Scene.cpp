@@ -10,7 +10,9 @@ Scene::Scene(std::string name, std::string path) : name_(std::move(name)), path_
 
 Scene::~Scene() = default;
 
-int Scene::BuildIndex() const { return SceneManager::BuildIndexOf(name_); }
+int Scene::BuildIndex() const {
+    return SceneManager::BuildIndexOf(name_);
+}
 
 std::vector<GameObject*> Scene::GetRootGameObjects() const {
     std::vector<GameObject*> out;

@@ -51,8 +51,8 @@ int SceneManager::BuildIndexOf(std::string_view sceneName) {
 std::shared_ptr<SceneLoadOperation> SceneManager::LoadScene(int buildIndex, LoadSceneMode mode) {
     const auto& list = BuildList();
     if (buildIndex < 0 || buildIndex >= static_cast<int>(list.size())) {
-        Log::Error("LoadScene: no scene at build index " + std::to_string(buildIndex) + " (the build list has " +
-                   std::to_string(list.size()) + ")");
+        Log::Error("LoadScene: no scene at build index " + std::to_string(buildIndex) +
+                   " (the build list has " + std::to_string(list.size()) + ")");
         auto op = std::make_shared<SceneLoadOperation>();
         return op;
     }
@@ -67,14 +67,18 @@ std::shared_ptr<SceneLoadOperation> SceneManager::LoadSceneAsync(std::string_vie
     return RequireWorld().RequestLoad(name, mode);
 }
 
-void SceneManager::UnloadScene(std::string_view name) { RequireWorld().RequestUnload(name); }
+void SceneManager::UnloadScene(std::string_view name) {
+    RequireWorld().RequestUnload(name);
+}
 
 std::vector<Scene*> SceneManager::LoadedScenes() {
     World* w = World::Current();
     return w ? w->LoadedScenes() : std::vector<Scene*>{};
 }
 
-int SceneManager::SceneCount() { return static_cast<int>(LoadedScenes().size()); }
+int SceneManager::SceneCount() {
+    return static_cast<int>(LoadedScenes().size());
+}
 
 Scene* SceneManager::GetSceneByName(std::string_view name) {
     for (Scene* s : LoadedScenes())
@@ -88,7 +92,9 @@ Scene* SceneManager::ActiveScene() {
     return w ? w->ActiveScene() : nullptr;
 }
 
-void SceneManager::SetActiveScene(Scene* scene) { RequireWorld().SetActiveScene(scene); }
+void SceneManager::SetActiveScene(Scene* scene) {
+    RequireWorld().SetActiveScene(scene);
+}
 
 Signal<Scene*, LoadSceneMode>& SceneManager::SceneLoaded() {
     static Signal<Scene*, LoadSceneMode> signal;

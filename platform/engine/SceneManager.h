@@ -46,7 +46,8 @@ public:
     static std::shared_ptr<SceneLoadOperation> LoadSceneAsync(std::string_view name,
                                                               LoadSceneMode mode = LoadSceneMode::Single);
     /// The scene at `buildIndex` in the build list; an index outside it is logged and loads nothing.
-    static std::shared_ptr<SceneLoadOperation> LoadScene(int buildIndex, LoadSceneMode mode = LoadSceneMode::Single);
+    static std::shared_ptr<SceneLoadOperation> LoadScene(int buildIndex,
+                                                         LoadSceneMode mode = LoadSceneMode::Single);
     /// Takes effect at the start of the next frame; unknown names are logged.
     static void UnloadScene(std::string_view name);
     /// The scenes of the game in build order: content/Game.json's "scenes" list unless set.

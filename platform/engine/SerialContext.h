@@ -41,8 +41,7 @@ public:
 ///       static Json Write(const T&, SerialContext&);
 ///   };
 /// Classes with a Reflect function (records) need none: their fields are their form.
-template <class T>
-struct Codec;
+template <class T> struct Codec;
 
 /// Whether values of T have a JSON form (so that they can be fields, method arguments and event arguments).
 template <class T>
@@ -51,21 +50,18 @@ concept HasCodec = requires(const Json& j, T& v, const T& cv, SerialContext& c) 
     { Codec<T>::Write(cv, c) } -> std::convertible_to<Json>;
 };
 
-template <class T>
-constexpr bool IsSerializable() {
+template <class T> constexpr bool IsSerializable() {
     return HasCodec<std::remove_cvref_t<T>>;
 }
 
 /// Reads one value; fails with a ContentError naming the context's file, object and field.
-template <class T>
-void ReadValue(const Json& j, T& v, SerialContext& ctx) {
+template <class T> void ReadValue(const Json& j, T& v, SerialContext& ctx) {
     static_assert(HasCodec<T>, "this field type has no JSON form: give it a Reflect or a Codec");
     Codec<T>::Read(j, v, ctx);
 }
 
 /// Writes one value.
-template <class T>
-Json WriteValue(const T& v, SerialContext& ctx) {
+template <class T> Json WriteValue(const T& v, SerialContext& ctx) {
     static_assert(HasCodec<T>, "this field type has no JSON form: give it a Reflect or a Codec");
     return Codec<T>::Write(v, ctx);
 }

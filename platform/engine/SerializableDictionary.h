@@ -14,8 +14,7 @@ namespace Engine {
 
 /// A keyed table that keeps insertion order. In files it is a JSON object: text keys as they are, integer
 /// and enum keys as their decimal text.
-template <class K, class V>
-class SerializableDictionary {
+template <class K, class V> class SerializableDictionary {
 public:
     using Entry = std::pair<K, V>;
     using iterator = typename std::vector<Entry>::iterator;
@@ -39,7 +38,8 @@ public:
             entries_.emplace_back(std::move(key), std::move(value));
     }
     bool Remove(const K& key) {
-        auto it = std::find_if(entries_.begin(), entries_.end(), [&](const Entry& e) { return e.first == key; });
+        auto it =
+            std::find_if(entries_.begin(), entries_.end(), [&](const Entry& e) { return e.first == key; });
         if (it == entries_.end())
             return false;
         entries_.erase(it);
@@ -93,8 +93,7 @@ private:
 };
 
 /// Dictionary keys as JSON member names.
-template <class K>
-std::string DictionaryKeyToText(const K& key) {
+template <class K> std::string DictionaryKeyToText(const K& key) {
     if constexpr (std::is_same_v<K, std::string>)
         return key;
     else if constexpr (std::is_enum_v<K>)
@@ -106,8 +105,7 @@ std::string DictionaryKeyToText(const K& key) {
 }
 
 /// False when the text is not a key of type K.
-template <class K>
-bool DictionaryKeyFromText(const std::string& text, K& key) {
+template <class K> bool DictionaryKeyFromText(const std::string& text, K& key) {
     if constexpr (std::is_same_v<K, std::string>) {
         key = text;
         return true;
@@ -125,8 +123,7 @@ bool DictionaryKeyFromText(const std::string& text, K& key) {
 } // namespace Engine
 
 // Save records write dictionaries with nlohmann's own conversions.
-template <class K, class V>
-struct nlohmann::adl_serializer<Engine::SerializableDictionary<K, V>> {
+template <class K, class V> struct nlohmann::adl_serializer<Engine::SerializableDictionary<K, V>> {
     template <class BasicJson>
     static void to_json(BasicJson& j, const Engine::SerializableDictionary<K, V>& d) {
         j = BasicJson::object();

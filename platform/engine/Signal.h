@@ -19,8 +19,7 @@ namespace Engine {
 /// Add returns the Subscription that removes the listener; it may outlive the signal. A listener bound
 /// to an owner never runs once the owner has been destroyed. Copying a signal copies no listeners (a
 /// copy starts empty and assigning one keeps the target's own); moving one keeps its subscriptions valid.
-template <class... Args>
-class Signal {
+template <class... Args> class Signal {
 public:
     using Listener = std::function<void(Args...)>;
 
@@ -38,7 +37,9 @@ public:
 
     Subscription Add(Listener fn) { return Insert(std::move(fn), nullptr); }
     /// Like Add, and the listener is skipped once `owner` has been destroyed (dropped at the next raise).
-    Subscription Add(const Object& owner, Listener fn) { return Insert(std::move(fn), owner.LivenessBlock()); }
+    Subscription Add(const Object& owner, Listener fn) {
+        return Insert(std::move(fn), owner.LivenessBlock());
+    }
 
     /// Removes every listener; their subscriptions then do nothing.
     void Clear() {

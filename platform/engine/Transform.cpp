@@ -2,22 +2,28 @@
 
 #include <string>
 
-#include "platform/engine/Reflector.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/Reflector.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/detail/Lifecycle.h"
 
 namespace Engine {
 namespace {
 
-float SafeDivide(float a, float b) { return b == 0.0f ? 0.0f : a / b; }
+float SafeDivide(float a, float b) {
+    return b == 0.0f ? 0.0f : a / b;
+}
 
-Vector3 Divide(Vector3 a, Vector3 b) { return {SafeDivide(a.x, b.x), SafeDivide(a.y, b.y), SafeDivide(a.z, b.z)}; }
+Vector3 Divide(Vector3 a, Vector3 b) {
+    return {SafeDivide(a.x, b.x), SafeDivide(a.y, b.y), SafeDivide(a.z, b.z)};
+}
 
 } // namespace
 
-void Transform::SetLocalPosition(Vector3 p) { localPosition_ = p; }
+void Transform::SetLocalPosition(Vector3 p) {
+    localPosition_ = p;
+}
 
 Vector3 Transform::Position() const {
     Transform* parent = Parent();
@@ -29,7 +35,9 @@ void Transform::SetPosition(Vector3 p) {
     localPosition_ = parent ? parent->InverseTransformPoint(p) : p;
 }
 
-void Transform::SetLocalRotation(Quaternion q) { localRotation_ = q; }
+void Transform::SetLocalRotation(Quaternion q) {
+    localRotation_ = q;
+}
 
 Quaternion Transform::Rotation() const {
     Transform* parent = Parent();
@@ -41,12 +49,22 @@ void Transform::SetRotation(Quaternion q) {
     localRotation_ = parent ? Quaternion::Inverse(parent->Rotation()) * q : q;
 }
 
-Vector3 Transform::EulerAngles() const { return Rotation().EulerAngles(); }
-void Transform::SetEulerAngles(Vector3 degrees) { SetRotation(Quaternion::Euler(degrees)); }
-Vector3 Transform::LocalEulerAngles() const { return localRotation_.EulerAngles(); }
-void Transform::SetLocalEulerAngles(Vector3 degrees) { localRotation_ = Quaternion::Euler(degrees); }
+Vector3 Transform::EulerAngles() const {
+    return Rotation().EulerAngles();
+}
+void Transform::SetEulerAngles(Vector3 degrees) {
+    SetRotation(Quaternion::Euler(degrees));
+}
+Vector3 Transform::LocalEulerAngles() const {
+    return localRotation_.EulerAngles();
+}
+void Transform::SetLocalEulerAngles(Vector3 degrees) {
+    localRotation_ = Quaternion::Euler(degrees);
+}
 
-void Transform::SetLocalScale(Vector3 s) { localScale_ = s; }
+void Transform::SetLocalScale(Vector3 s) {
+    localScale_ = s;
+}
 
 Vector3 Transform::LossyScale() const {
     Vector3 s = localScale_;
@@ -95,7 +113,9 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         Lifecycle::WakeTree(go);
 }
 
-int Transform::ChildCount() const { return GetGameObject()->ChildCount(); }
+int Transform::ChildCount() const {
+    return GetGameObject()->ChildCount();
+}
 
 Transform* Transform::GetChild(int index) const {
     GameObject* child = GetGameObject()->GetChild(index);
@@ -128,8 +148,12 @@ void Transform::SetSiblingIndex(int index) {
     list.insert(list.begin() + index, std::move(owned));
 }
 
-void Transform::SetAsFirstSibling() { SetSiblingIndex(0); }
-void Transform::SetAsLastSibling() { SetSiblingIndex(1 << 30); }
+void Transform::SetAsFirstSibling() {
+    SetSiblingIndex(0);
+}
+void Transform::SetAsLastSibling() {
+    SetSiblingIndex(1 << 30);
+}
 
 Transform* Transform::Root() const {
     const Transform* t = this;
@@ -173,12 +197,24 @@ Vector3 Transform::InverseTransformPoint(Vector3 world) const {
     return Divide(Quaternion::Inverse(localRotation_) * (v - localPosition_), localScale_);
 }
 
-Vector3 Transform::TransformDirection(Vector3 local) const { return Rotation() * local; }
-Vector3 Transform::InverseTransformDirection(Vector3 world) const { return Quaternion::Inverse(Rotation()) * world; }
-Vector3 Transform::Right() const { return Rotation() * Vector3::Right(); }
-Vector3 Transform::Up() const { return Rotation() * Vector3::Up(); }
-Vector3 Transform::Forward() const { return Rotation() * Vector3::Forward(); }
-void Transform::Translate(Vector3 delta) { SetPosition(Position() + delta); }
+Vector3 Transform::TransformDirection(Vector3 local) const {
+    return Rotation() * local;
+}
+Vector3 Transform::InverseTransformDirection(Vector3 world) const {
+    return Quaternion::Inverse(Rotation()) * world;
+}
+Vector3 Transform::Right() const {
+    return Rotation() * Vector3::Right();
+}
+Vector3 Transform::Up() const {
+    return Rotation() * Vector3::Up();
+}
+Vector3 Transform::Forward() const {
+    return Rotation() * Vector3::Forward();
+}
+void Transform::Translate(Vector3 delta) {
+    SetPosition(Position() + delta);
+}
 
 void Transform::Reflect(Reflector& r) {
     Component::Reflect(r);

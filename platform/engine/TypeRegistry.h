@@ -33,13 +33,11 @@ struct TypeInfo {
 class TypeRegistry {
 public:
     /// Registers T under `name` (default: its class name without namespaces) and its qualified name.
-    template <class T>
-    static const TypeInfo& Register(std::string name = {}) {
+    template <class T> static const TypeInfo& Register(std::string name = {}) {
         return Add(MakeInfo<T>(), std::move(name), true);
     }
     /// Makes T creatable by type (for copies) without giving it a content name.
-    template <class T>
-    static const TypeInfo& Ensure() {
+    template <class T> static const TypeInfo& Ensure() {
         static const TypeInfo& info = Add(MakeInfo<T>(), {}, false);
         return info;
     }
@@ -52,8 +50,7 @@ public:
     static std::string Demangle(const char* mangled);
 
 private:
-    template <class T>
-    static TypeInfo MakeInfo() {
+    template <class T> static TypeInfo MakeInfo() {
         static_assert(std::is_base_of_v<Object, T>, "only engine objects can be registered");
         TypeInfo info;
         info.type = typeid(T);

@@ -4,8 +4,8 @@
 #include <filesystem>
 #include <stdexcept>
 
-#include "platform/engine/ContentError.h"
 #include "platform/engine/Application.h"
+#include "platform/engine/ContentError.h"
 #include "platform/engine/ContentLoader.h"
 #include "platform/engine/FrameHooks.h"
 #include "platform/engine/GameObject.h"
@@ -65,9 +65,13 @@ World::~World() {
     current = nullptr;
 }
 
-World* World::Current() { return current; }
+World* World::Current() {
+    return current;
+}
 
-std::int64_t World::FramesStepped() const { return state_->frames; }
+std::int64_t World::FramesStepped() const {
+    return state_->frames;
+}
 
 void World::Step(float unscaledDelta) {
     if (state_->stepping) {
@@ -142,14 +146,17 @@ Scene* World::CreateScene(std::string name) {
     return raw;
 }
 
-void World::AddSceneSource(std::string name, std::string json) { state_->sources[std::move(name)] = std::move(json); }
+void World::AddSceneSource(std::string name, std::string json) {
+    state_->sources[std::move(name)] = std::move(json);
+}
 
 namespace {
 
 // A scene registered as text (tests), else whatever the content layer finds under that name.
 std::unique_ptr<Scene> BuildScene(const World::State& state, std::string_view name, SceneNameSource source) {
     if (auto it = state.sources.find(name); it != state.sources.end())
-        return ContentLoader::Current().LoadSceneText(it->second, std::string(name), std::string(name) + ".json");
+        return ContentLoader::Current().LoadSceneText(it->second, std::string(name),
+                                                      std::string(name) + ".json");
     return ContentLoader::Current().LoadScene(name, source);
 }
 
@@ -189,7 +196,9 @@ Scene* World::LoadSceneNow(std::string_view name, LoadSceneMode mode, SceneNameS
     return raw;
 }
 
-Scene* World::ActiveScene() const { return state_->active; }
+Scene* World::ActiveScene() const {
+    return state_->active;
+}
 
 void World::SetActiveScene(Scene* scene) {
     if (scene && scene->IsLoaded() && scene != state_->kept.get())
@@ -209,7 +218,9 @@ std::vector<Scene*> World::LoadedScenes() const {
     return out;
 }
 
-Scene* World::KeptScene() { return state_->kept.get(); }
+Scene* World::KeptScene() {
+    return state_->kept.get();
+}
 
 std::vector<Scene*> World::LiveScenes() const {
     auto out = LoadedScenes();
@@ -229,7 +240,9 @@ std::shared_ptr<SceneLoadOperation> World::RequestLoad(std::string_view name, Lo
     return op;
 }
 
-void World::RequestUnload(std::string_view name) { state_->requests.push_back({std::string(name), {}, true, nullptr}); }
+void World::RequestUnload(std::string_view name) {
+    state_->requests.push_back({std::string(name), {}, true, nullptr});
+}
 
 void World::RunSceneRequests() {
     auto requests = std::move(state_->requests);

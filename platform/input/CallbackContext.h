@@ -24,25 +24,23 @@ struct CallbackContext {
     bool IsPerformed() const { return phase == InputActionPhase::Performed; }
     bool IsCanceled() const { return phase == InputActionPhase::Canceled; }
     /// float (the axis, or a button's actuation), bool (pressed), or Vector2.
-    template <class T>
-    T ReadValue() const;
+    template <class T> T ReadValue() const;
     bool ReadValueAsButton() const;
 
     void Reflect(Reflector& r);
 };
 
-template <>
-inline float CallbackContext::ReadValue<float>() const {
+template <> inline float CallbackContext::ReadValue<float>() const {
     return valueType == InputActionType::Vector2 ? value.Magnitude() : value.x;
 }
-template <>
-inline Vector2 CallbackContext::ReadValue<Vector2>() const {
+template <> inline Vector2 CallbackContext::ReadValue<Vector2>() const {
     return valueType == InputActionType::Vector2 ? value : Vector2{value.x, 0.0f};
 }
-template <>
-inline bool CallbackContext::ReadValue<bool>() const {
+template <> inline bool CallbackContext::ReadValue<bool>() const {
     return ReadValue<float>() >= 0.5f;
 }
-inline bool CallbackContext::ReadValueAsButton() const { return ReadValue<bool>(); }
+inline bool CallbackContext::ReadValueAsButton() const {
+    return ReadValue<bool>();
+}
 
 } // namespace Engine

@@ -44,18 +44,22 @@ Vector2 Gamepad::Stick(GamepadAxis x, GamepadAxis y, const InputSettings& settin
     return ApplyStickDeadZone({RawAxis(x), RawAxis(y)}, settings);
 }
 
-std::optional<InputControlValue> Gamepad::Read(std::string_view control, const InputSettings& settings) const {
+std::optional<InputControlValue> Gamepad::Read(std::string_view control,
+                                               const InputSettings& settings) const {
     if (control == "leftStick")
         return InputControlValue{Stick(GamepadAxis::LeftX, GamepadAxis::LeftY, settings), true};
     if (control == "rightStick")
         return InputControlValue{Stick(GamepadAxis::RightX, GamepadAxis::RightY, settings), true};
     if (control == "leftTrigger")
-        return InputControlValue{{ApplyAxisDeadZone(std::max(0.0f, RawAxis(GamepadAxis::LeftTrigger)), settings), 0.0f}};
+        return InputControlValue{
+            {ApplyAxisDeadZone(std::max(0.0f, RawAxis(GamepadAxis::LeftTrigger)), settings), 0.0f}};
     if (control == "rightTrigger")
-        return InputControlValue{{ApplyAxisDeadZone(std::max(0.0f, RawAxis(GamepadAxis::RightTrigger)), settings), 0.0f}};
+        return InputControlValue{
+            {ApplyAxisDeadZone(std::max(0.0f, RawAxis(GamepadAxis::RightTrigger)), settings), 0.0f}};
     if (control == "dpad") {
         auto b = [&](GamepadButton g) { return IsPressed(g) ? 1.0f : 0.0f; };
-        Vector2 v{b(GamepadButton::DpadRight) - b(GamepadButton::DpadLeft), b(GamepadButton::DpadUp) - b(GamepadButton::DpadDown)};
+        Vector2 v{b(GamepadButton::DpadRight) - b(GamepadButton::DpadLeft),
+                  b(GamepadButton::DpadUp) - b(GamepadButton::DpadDown)};
         return InputControlValue{v.SqrMagnitude() > 1.0f ? v.Normalized() : v, true};
     }
     if (auto button = GamepadButtonFromName(control))

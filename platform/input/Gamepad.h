@@ -10,7 +10,8 @@ namespace Engine {
 /// A gamepad: buttons, two sticks (radial dead zone) and two triggers (dead zone on their own range).
 class Gamepad : public InputDevice {
 public:
-    Gamepad(int id, std::string layout = "Gamepad") : InputDevice(InputDeviceKind::Gamepad, id, std::move(layout)) {}
+    Gamepad(int id, std::string layout = "Gamepad")
+        : InputDevice(InputDeviceKind::Gamepad, id, std::move(layout)) {}
 
     std::string BaseLayout() const override { return "Gamepad"; }
     bool IsPressed(GamepadButton button) const { return buttons_[static_cast<std::size_t>(button)]; }
@@ -19,7 +20,8 @@ public:
 
     bool Apply(const InputEvent& event, const InputSettings& settings) override;
     /// Button names, "dpad", "leftStick", "rightStick", "leftTrigger", "rightTrigger".
-    std::optional<InputControlValue> Read(std::string_view control, const InputSettings& settings) const override;
+    std::optional<InputControlValue> Read(std::string_view control,
+                                          const InputSettings& settings) const override;
 
     /// A stick value after the radial dead zone: rest below the minimum, full above the maximum.
     static Vector2 ApplyStickDeadZone(Vector2 raw, const InputSettings& settings);

@@ -6,8 +6,9 @@ namespace Engine {
 
 namespace {
 constexpr std::array<std::string_view, static_cast<std::size_t>(GamepadButton::Count)> Names{
-    "buttonSouth", "buttonEast", "buttonWest", "buttonNorth", "start", "select", "leftShoulder",
-    "rightShoulder", "leftStickPress", "rightStickPress", "dpad/up", "dpad/down", "dpad/left", "dpad/right"};
+    "buttonSouth", "buttonEast",   "buttonWest",    "buttonNorth",    "start",
+    "select",      "leftShoulder", "rightShoulder", "leftStickPress", "rightStickPress",
+    "dpad/up",     "dpad/down",    "dpad/left",     "dpad/right"};
 }
 
 std::string_view GamepadButtonName(GamepadButton button) {

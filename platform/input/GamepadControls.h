@@ -7,8 +7,20 @@ namespace Engine {
 
 /// Gamepad buttons by position: south is the bottom face button whatever its label.
 enum class GamepadButton : int {
-    South, East, West, North, Start, Select, LeftShoulder, RightShoulder, LeftStickPress, RightStickPress,
-    DpadUp, DpadDown, DpadLeft, DpadRight,
+    South,
+    East,
+    West,
+    North,
+    Start,
+    Select,
+    LeftShoulder,
+    RightShoulder,
+    LeftStickPress,
+    RightStickPress,
+    DpadUp,
+    DpadDown,
+    DpadLeft,
+    DpadRight,
     Count
 };
 

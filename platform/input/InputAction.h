@@ -46,10 +46,7 @@ public:
     Listener& Canceled() { return canceled_; }
 
     /// The current value (float, bool or Vector2).
-    template <class T>
-    T ReadValue() const {
-        return Context(phase_).ReadValue<T>();
-    }
+    template <class T> T ReadValue() const { return Context(phase_).ReadValue<T>(); }
     bool IsPressed() const { return ReadValue<float>() >= pressPoint_ && enabled_; }
 
     /// Follows the controls once; called by the input system after every event.

@@ -66,7 +66,8 @@ void InputActionAsset::OnLoaded() {
     std::set<std::string> schemeNames;
     for (std::size_t s = 0; s < schemes_.size(); ++s)
         if (schemes_[s].name.empty() || !schemeNames.insert(schemes_[s].name).second)
-            fail("controlSchemes[" + std::to_string(s) + "].name", "a control scheme needs a name of its own");
+            fail("controlSchemes[" + std::to_string(s) + "].name",
+                 "a control scheme needs a name of its own");
 }
 
 InputActionMap* InputActionAsset::FindActionMap(std::string_view name) const {

@@ -5,7 +5,9 @@
 
 namespace Engine {
 
-InputAction* InputActionReference::Action() const { return actions ? actions->FindAction(action) : nullptr; }
+InputAction* InputActionReference::Action() const {
+    return actions ? actions->FindAction(action) : nullptr;
+}
 
 void InputActionReference::Reflect(Reflector& r) {
     r.Field("actions", actions);

@@ -57,16 +57,21 @@ bool InputBinding::IsKnownControl(const std::string& path) {
     static const Gamepad pad(0);
     static const InputSettings settings;
     switch (*kind) {
-    case InputDeviceKind::Keyboard: return keyboard.Read(control, settings).has_value();
-    case InputDeviceKind::Mouse: return mouse.Read(control, settings).has_value();
-    case InputDeviceKind::Touchscreen: return touch.Read(control, settings).has_value();
-    case InputDeviceKind::Gamepad: return pad.Read(control, settings).has_value();
+    case InputDeviceKind::Keyboard:
+        return keyboard.Read(control, settings).has_value();
+    case InputDeviceKind::Mouse:
+        return mouse.Read(control, settings).has_value();
+    case InputDeviceKind::Touchscreen:
+        return touch.Read(control, settings).has_value();
+    case InputDeviceKind::Gamepad:
+        return pad.Read(control, settings).has_value();
     }
     return false;
 }
 
 std::optional<std::pair<std::string, std::string>> InputBinding::Validate() const {
-    auto check = [](const char* field, const std::string& p) -> std::optional<std::pair<std::string, std::string>> {
+    auto check = [](const char* field,
+                    const std::string& p) -> std::optional<std::pair<std::string, std::string>> {
         if (!IsKnownControl(p))
             return std::pair<std::string, std::string>{field, "unknown control \"" + p + "\""};
         return std::nullopt;
@@ -84,7 +89,8 @@ std::optional<std::pair<std::string, std::string>> InputBinding::Validate() cons
             return problem;
         return check("positive", positive);
     }
-    return std::pair<std::string, std::string>{"composite", "unknown composite \"" + composite + "\" (2DVector or 1DAxis)"};
+    return std::pair<std::string, std::string>{"composite", "unknown composite \"" + composite +
+                                                                "\" (2DVector or 1DAxis)"};
 }
 
 } // namespace Engine

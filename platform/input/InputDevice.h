@@ -14,7 +14,8 @@ namespace Engine {
 /// One connected device and the current state of its controls.
 class InputDevice {
 public:
-    InputDevice(InputDeviceKind kind, int id, std::string layout) : kind_(kind), id_(id), layout_(std::move(layout)) {}
+    InputDevice(InputDeviceKind kind, int id, std::string layout)
+        : kind_(kind), id_(id), layout_(std::move(layout)) {}
     virtual ~InputDevice() = default;
 
     InputDeviceKind Kind() const { return kind_; }
@@ -28,7 +29,8 @@ public:
     virtual bool Apply(const InputEvent& event, const InputSettings& settings) = 0;
     /// The value of a control by its binding name ("leftArrow", "position", "leftStick"); none when the
     /// device has no such control.
-    virtual std::optional<InputControlValue> Read(std::string_view control, const InputSettings& settings) const = 0;
+    virtual std::optional<InputControlValue> Read(std::string_view control,
+                                                  const InputSettings& settings) const = 0;
     /// Clears what lasts one frame (keys pressed this frame, scroll).
     virtual void BeginFrame() {}
 

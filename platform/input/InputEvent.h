@@ -12,11 +12,20 @@ namespace Engine {
 /// One thing a device did. Positions are screen pixels with the origin at the bottom left.
 struct InputEvent {
     enum class Type {
-        KeyDown, KeyUp,
-        MouseMove, MouseButtonDown, MouseButtonUp, MouseScroll,
-        TouchDown, TouchMove, TouchUp,
-        GamepadButtonDown, GamepadButtonUp, GamepadAxisMove,
-        DeviceAdded, DeviceRemoved,
+        KeyDown,
+        KeyUp,
+        MouseMove,
+        MouseButtonDown,
+        MouseButtonUp,
+        MouseScroll,
+        TouchDown,
+        TouchMove,
+        TouchUp,
+        GamepadButtonDown,
+        GamepadButtonUp,
+        GamepadAxisMove,
+        DeviceAdded,
+        DeviceRemoved,
     };
     enum class MouseButton : int { Left = 0, Right = 1, Middle = 2 };
 

@@ -96,11 +96,13 @@ private:
         if (!Args(6, problem) || !Point(4, p, problem))
             return std::nullopt;
         static const std::pair<const char*, InputEvent::MouseButton> buttons[] = {
-            {"left", InputEvent::MouseButton::Left}, {"right", InputEvent::MouseButton::Right},
+            {"left", InputEvent::MouseButton::Left},
+            {"right", InputEvent::MouseButton::Right},
             {"middle", InputEvent::MouseButton::Middle}};
         for (auto& [name, button] : buttons)
             if (w_[3] == name)
-                return what == "down" ? InputEvent::MouseButtonDown(button, p) : InputEvent::MouseButtonUp(button, p);
+                return what == "down" ? InputEvent::MouseButtonDown(button, p)
+                                      : InputEvent::MouseButtonUp(button, p);
         problem = "unknown mouse button \"" + w_[3] + "\" (left, right or middle)";
         return std::nullopt;
     }
@@ -131,8 +133,9 @@ private:
                                            kind == "switch" ? "SwitchGamepad" : "Gamepad");
         }
         if (what == "disconnect")
-            return Args(3, problem) ? std::optional(InputEvent::DeviceRemoved(InputDeviceKind::Gamepad, ScriptGamepad))
-                                    : std::nullopt;
+            return Args(3, problem)
+                       ? std::optional(InputEvent::DeviceRemoved(InputDeviceKind::Gamepad, ScriptGamepad))
+                       : std::nullopt;
         if (what == "down" || what == "up")
             return Button(problem);
         if (what == "stick")
@@ -165,8 +168,10 @@ private:
             return std::nullopt;
         }
         bool left = w_[3] == "left";
-        second = InputEvent::GamepadAxisMove(left ? GamepadAxis::LeftY : GamepadAxis::RightY, v.y, ScriptGamepad);
-        return InputEvent::GamepadAxisMove(left ? GamepadAxis::LeftX : GamepadAxis::RightX, v.x, ScriptGamepad);
+        second =
+            InputEvent::GamepadAxisMove(left ? GamepadAxis::LeftY : GamepadAxis::RightY, v.y, ScriptGamepad);
+        return InputEvent::GamepadAxisMove(left ? GamepadAxis::LeftX : GamepadAxis::RightX, v.x,
+                                           ScriptGamepad);
     }
 
     std::optional<InputEvent> Trigger(std::string& problem) {
@@ -177,8 +182,8 @@ private:
             problem = "a trigger is \"left\" or \"right\"";
             return std::nullopt;
         }
-        return InputEvent::GamepadAxisMove(w_[3] == "left" ? GamepadAxis::LeftTrigger : GamepadAxis::RightTrigger, v,
-                                           ScriptGamepad);
+        return InputEvent::GamepadAxisMove(
+            w_[3] == "left" ? GamepadAxis::LeftTrigger : GamepadAxis::RightTrigger, v, ScriptGamepad);
     }
 
     const std::vector<std::string>& w_;
@@ -189,7 +194,8 @@ public:
 
 } // namespace
 
-std::optional<InputScript> InputScript::Parse(std::string_view text, const std::string& label, std::string& error) {
+std::optional<InputScript> InputScript::Parse(std::string_view text, const std::string& label,
+                                              std::string& error) {
     InputScript script;
     std::istringstream in{std::string(text)};
     int lineNo = 0;

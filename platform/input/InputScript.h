@@ -29,7 +29,8 @@ public:
     };
 
     /// Parses a script; on a fault, none with `error` as "<label>:<line>: <problem>".
-    static std::optional<InputScript> Parse(std::string_view text, const std::string& label, std::string& error);
+    static std::optional<InputScript> Parse(std::string_view text, const std::string& label,
+                                            std::string& error);
     static std::optional<InputScript> Load(const std::filesystem::path& file, std::string& error);
 
     const std::vector<Entry>& Entries() const { return entries_; }

@@ -12,7 +12,9 @@ void InputScriptPlayer::Play(InputScript script) {
     hook_ = InputSystem::AddBeforeUpdate([this] { Feed(); });
 }
 
-void InputScriptPlayer::Stop() { hook_.Reset(); }
+void InputScriptPlayer::Stop() {
+    hook_.Reset();
+}
 
 void InputScriptPlayer::Feed() {
     // A small tolerance, so that a time written as 0.5 falls in the frame that ends at 0.5 s.

@@ -4,8 +4,8 @@
 #include <deque>
 #include <memory>
 
-#include "platform/engine/Reflector.h"
 #include "platform/engine/FrameHooks.h"
+#include "platform/engine/Reflector.h"
 #include "platform/input/Gamepad.h"
 #include "platform/input/InputAction.h"
 #include "platform/input/Keyboard.h"
@@ -55,15 +55,21 @@ InputState& State() {
 
 std::unique_ptr<InputDevice> MakeDevice(InputDeviceKind kind, int id, const std::string& layout) {
     switch (kind) {
-    case InputDeviceKind::Keyboard: return std::make_unique<Keyboard>(id);
-    case InputDeviceKind::Mouse: return std::make_unique<Mouse>(id);
-    case InputDeviceKind::Touchscreen: return std::make_unique<Touchscreen>(id);
-    case InputDeviceKind::Gamepad: return std::make_unique<Gamepad>(id, layout.empty() ? "Gamepad" : layout);
+    case InputDeviceKind::Keyboard:
+        return std::make_unique<Keyboard>(id);
+    case InputDeviceKind::Mouse:
+        return std::make_unique<Mouse>(id);
+    case InputDeviceKind::Touchscreen:
+        return std::make_unique<Touchscreen>(id);
+    case InputDeviceKind::Gamepad:
+        return std::make_unique<Gamepad>(id, layout.empty() ? "Gamepad" : layout);
     }
     return nullptr;
 }
 
-InputDevice*& Current(InputDeviceKind kind) { return State().current[static_cast<int>(kind)]; }
+InputDevice*& Current(InputDeviceKind kind) {
+    return State().current[static_cast<int>(kind)];
+}
 
 void EvaluateActions() {
     auto snapshot = State().actions;
@@ -106,7 +112,9 @@ void Take(const InputEvent& e, bool evaluate) {
 
 } // namespace
 
-void InputSystem::QueueEvent(const InputEvent& event) { State().queue.push_back(event); }
+void InputSystem::QueueEvent(const InputEvent& event) {
+    State().queue.push_back(event);
+}
 
 void InputSystem::Update() {
     auto& s = State();
@@ -164,12 +172,18 @@ InputDevice* InputSystem::FindDevice(InputDeviceKind kind, int id) {
     return nullptr;
 }
 
-Keyboard* InputSystem::CurrentKeyboard() { return static_cast<Keyboard*>(Current(InputDeviceKind::Keyboard)); }
-Mouse* InputSystem::CurrentMouse() { return static_cast<Mouse*>(Current(InputDeviceKind::Mouse)); }
+Keyboard* InputSystem::CurrentKeyboard() {
+    return static_cast<Keyboard*>(Current(InputDeviceKind::Keyboard));
+}
+Mouse* InputSystem::CurrentMouse() {
+    return static_cast<Mouse*>(Current(InputDeviceKind::Mouse));
+}
 Touchscreen* InputSystem::CurrentTouchscreen() {
     return static_cast<Touchscreen*>(Current(InputDeviceKind::Touchscreen));
 }
-Gamepad* InputSystem::CurrentGamepad() { return static_cast<Gamepad*>(Current(InputDeviceKind::Gamepad)); }
+Gamepad* InputSystem::CurrentGamepad() {
+    return static_cast<Gamepad*>(Current(InputDeviceKind::Gamepad));
+}
 
 bool InputSystem::KeyDownThisFrame(Key key) {
     for (auto& d : State().devices)
@@ -190,7 +204,9 @@ Vector2 InputSystem::PrimaryTouchPosition() {
     return t ? t->PrimaryTouchPosition() : Vector2{};
 }
 
-InputSettings& InputSystem::Settings() { return State().settings; }
+InputSettings& InputSystem::Settings() {
+    return State().settings;
+}
 
 std::optional<InputControlValue> InputSystem::ReadControl(std::string_view path, const InputDevice** from) {
     auto slash = path.find('/');
@@ -216,10 +232,16 @@ std::optional<InputControlValue> InputSystem::ReadControl(std::string_view path,
     return best;
 }
 
-Signal<InputDevice&>& InputSystem::DeviceUsed() { return State().used; }
-Signal<InputDevice&, bool>& InputSystem::DeviceChanged() { return State().changed; }
+Signal<InputDevice&>& InputSystem::DeviceUsed() {
+    return State().used;
+}
+Signal<InputDevice&, bool>& InputSystem::DeviceChanged() {
+    return State().changed;
+}
 
-Subscription InputSystem::AddBeforeUpdate(std::function<void()> fn) { return State().before.Add(std::move(fn)); }
+Subscription InputSystem::AddBeforeUpdate(std::function<void()> fn) {
+    return State().before.Add(std::move(fn));
+}
 
 void InputSystem::RegisterAction(InputAction* action) {
     auto& list = State().actions;
@@ -227,6 +249,8 @@ void InputSystem::RegisterAction(InputAction* action) {
         list.push_back(action);
 }
 
-void InputSystem::UnregisterAction(InputAction* action) { std::erase(State().actions, action); }
+void InputSystem::UnregisterAction(InputAction* action) {
+    std::erase(State().actions, action);
+}
 
 } // namespace Engine

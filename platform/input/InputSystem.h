@@ -51,7 +51,8 @@ public:
 
     /// The strongest value of a control path ("gamepad/leftStick") across the devices of its kind, and the
     /// device it came from; none for an unknown path.
-    static std::optional<InputControlValue> ReadControl(std::string_view path, const InputDevice** from = nullptr);
+    static std::optional<InputControlValue> ReadControl(std::string_view path,
+                                                        const InputDevice** from = nullptr);
 
     /// Raised when the player actively uses a device (a press or a motion).
     static Signal<InputDevice&>& DeviceUsed();

@@ -18,12 +18,18 @@ std::optional<E> Find(const std::array<std::string_view, N>& names, std::string_
 }
 } // namespace
 
-std::string_view InputActionTypeName(InputActionType type) { return Types.at(static_cast<std::size_t>(type)); }
+std::string_view InputActionTypeName(InputActionType type) {
+    return Types.at(static_cast<std::size_t>(type));
+}
 std::optional<InputActionType> InputActionTypeFromName(std::string_view name) {
     return Find<InputActionType>(Types, name);
 }
-std::string_view InputActionPhaseName(InputActionPhase phase) { return Phases.at(static_cast<std::size_t>(phase)); }
-std::string_view InputDeviceKindName(InputDeviceKind kind) { return Kinds.at(static_cast<std::size_t>(kind)); }
+std::string_view InputActionPhaseName(InputActionPhase phase) {
+    return Phases.at(static_cast<std::size_t>(phase));
+}
+std::string_view InputDeviceKindName(InputDeviceKind kind) {
+    return Kinds.at(static_cast<std::size_t>(kind));
+}
 std::optional<InputDeviceKind> InputDeviceKindFromName(std::string_view name) {
     return Find<InputDeviceKind>(Kinds, name);
 }

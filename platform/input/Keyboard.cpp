@@ -25,7 +25,8 @@ bool Keyboard::Apply(const InputEvent& event, const InputSettings&) {
 
 std::optional<InputControlValue> Keyboard::Read(std::string_view control, const InputSettings&) const {
     if (control == "anyKey")
-        return InputControlValue{{std::any_of(down_.begin(), down_.end(), [](bool d) { return d; }) ? 1.0f : 0.0f, 0.0f}};
+        return InputControlValue{
+            {std::any_of(down_.begin(), down_.end(), [](bool d) { return d; }) ? 1.0f : 0.0f, 0.0f}};
     auto key = KeyFromName(control);
     if (!key)
         return std::nullopt;

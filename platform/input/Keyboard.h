@@ -18,11 +18,14 @@ public:
 
     bool Apply(const InputEvent& event, const InputSettings& settings) override;
     /// Key names, and "anyKey".
-    std::optional<InputControlValue> Read(std::string_view control, const InputSettings& settings) const override;
+    std::optional<InputControlValue> Read(std::string_view control,
+                                          const InputSettings& settings) const override;
     void BeginFrame() override;
 
 private:
-    static std::size_t Index(Key key) { return static_cast<std::size_t>(key) % static_cast<std::size_t>(Key::Count); }
+    static std::size_t Index(Key key) {
+        return static_cast<std::size_t>(key) % static_cast<std::size_t>(Key::Count);
+    }
 
     std::array<bool, static_cast<std::size_t>(Key::Count)> down_{};
     std::array<bool, static_cast<std::size_t>(Key::Count)> pressedThisFrame_{};

@@ -12,12 +12,15 @@ public:
     explicit Mouse(int id = 0) : InputDevice(InputDeviceKind::Mouse, id, "Mouse") {}
 
     Vector2 Position() const { return position_; }
-    bool IsPressed(InputEvent::MouseButton button) const { return buttons_[static_cast<std::size_t>(button)]; }
+    bool IsPressed(InputEvent::MouseButton button) const {
+        return buttons_[static_cast<std::size_t>(button)];
+    }
     Vector2 Scroll() const { return scroll_; }
 
     bool Apply(const InputEvent& event, const InputSettings& settings) override;
     /// "position", "leftButton", "rightButton", "middleButton", "scroll".
-    std::optional<InputControlValue> Read(std::string_view control, const InputSettings& settings) const override;
+    std::optional<InputControlValue> Read(std::string_view control,
+                                          const InputSettings& settings) const override;
     void BeginFrame() override { scroll_ = {}; }
 
 private:

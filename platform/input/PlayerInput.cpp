@@ -1,8 +1,8 @@
 #include "platform/input/PlayerInput.h"
 
+#include "platform/engine/Log.h"
 #include "platform/engine/Reflector.h"
 #include "platform/engine/TypeRegistry.h"
-#include "platform/engine/Log.h"
 #include "platform/input/InputActionAsset.h"
 #include "platform/input/InputDevice.h"
 

@@ -20,19 +20,40 @@ std::optional<Key> KeyOf(SDL_Scancode code) {
         return static_cast<Key>(static_cast<int>(Key::Digit1) + (code - SDL_SCANCODE_1));
     if (code >= SDL_SCANCODE_F1 && code <= SDL_SCANCODE_F12)
         return static_cast<Key>(static_cast<int>(Key::F1) + (code - SDL_SCANCODE_F1));
-    static const std::pair<SDL_Scancode, Key> table[] = {
-        {SDL_SCANCODE_0, Key::Digit0}, {SDL_SCANCODE_SPACE, Key::Space}, {SDL_SCANCODE_RETURN, Key::Enter},
-        {SDL_SCANCODE_KP_ENTER, Key::NumpadEnter}, {SDL_SCANCODE_ESCAPE, Key::Escape}, {SDL_SCANCODE_TAB, Key::Tab},
-        {SDL_SCANCODE_BACKSPACE, Key::Backspace}, {SDL_SCANCODE_DELETE, Key::Delete}, {SDL_SCANCODE_INSERT, Key::Insert},
-        {SDL_SCANCODE_HOME, Key::Home}, {SDL_SCANCODE_END, Key::End}, {SDL_SCANCODE_PAGEUP, Key::PageUp},
-        {SDL_SCANCODE_PAGEDOWN, Key::PageDown}, {SDL_SCANCODE_LEFT, Key::LeftArrow}, {SDL_SCANCODE_RIGHT, Key::RightArrow},
-        {SDL_SCANCODE_UP, Key::UpArrow}, {SDL_SCANCODE_DOWN, Key::DownArrow}, {SDL_SCANCODE_LSHIFT, Key::LeftShift},
-        {SDL_SCANCODE_RSHIFT, Key::RightShift}, {SDL_SCANCODE_LCTRL, Key::LeftCtrl}, {SDL_SCANCODE_RCTRL, Key::RightCtrl},
-        {SDL_SCANCODE_LALT, Key::LeftAlt}, {SDL_SCANCODE_RALT, Key::RightAlt}, {SDL_SCANCODE_MINUS, Key::Minus},
-        {SDL_SCANCODE_EQUALS, Key::Equals}, {SDL_SCANCODE_LEFTBRACKET, Key::LeftBracket},
-        {SDL_SCANCODE_RIGHTBRACKET, Key::RightBracket}, {SDL_SCANCODE_SEMICOLON, Key::Semicolon},
-        {SDL_SCANCODE_APOSTROPHE, Key::Quote}, {SDL_SCANCODE_COMMA, Key::Comma}, {SDL_SCANCODE_PERIOD, Key::Period},
-        {SDL_SCANCODE_SLASH, Key::Slash}, {SDL_SCANCODE_BACKSLASH, Key::Backslash}, {SDL_SCANCODE_GRAVE, Key::Backquote}};
+    static const std::pair<SDL_Scancode, Key> table[] = {{SDL_SCANCODE_0, Key::Digit0},
+                                                         {SDL_SCANCODE_SPACE, Key::Space},
+                                                         {SDL_SCANCODE_RETURN, Key::Enter},
+                                                         {SDL_SCANCODE_KP_ENTER, Key::NumpadEnter},
+                                                         {SDL_SCANCODE_ESCAPE, Key::Escape},
+                                                         {SDL_SCANCODE_TAB, Key::Tab},
+                                                         {SDL_SCANCODE_BACKSPACE, Key::Backspace},
+                                                         {SDL_SCANCODE_DELETE, Key::Delete},
+                                                         {SDL_SCANCODE_INSERT, Key::Insert},
+                                                         {SDL_SCANCODE_HOME, Key::Home},
+                                                         {SDL_SCANCODE_END, Key::End},
+                                                         {SDL_SCANCODE_PAGEUP, Key::PageUp},
+                                                         {SDL_SCANCODE_PAGEDOWN, Key::PageDown},
+                                                         {SDL_SCANCODE_LEFT, Key::LeftArrow},
+                                                         {SDL_SCANCODE_RIGHT, Key::RightArrow},
+                                                         {SDL_SCANCODE_UP, Key::UpArrow},
+                                                         {SDL_SCANCODE_DOWN, Key::DownArrow},
+                                                         {SDL_SCANCODE_LSHIFT, Key::LeftShift},
+                                                         {SDL_SCANCODE_RSHIFT, Key::RightShift},
+                                                         {SDL_SCANCODE_LCTRL, Key::LeftCtrl},
+                                                         {SDL_SCANCODE_RCTRL, Key::RightCtrl},
+                                                         {SDL_SCANCODE_LALT, Key::LeftAlt},
+                                                         {SDL_SCANCODE_RALT, Key::RightAlt},
+                                                         {SDL_SCANCODE_MINUS, Key::Minus},
+                                                         {SDL_SCANCODE_EQUALS, Key::Equals},
+                                                         {SDL_SCANCODE_LEFTBRACKET, Key::LeftBracket},
+                                                         {SDL_SCANCODE_RIGHTBRACKET, Key::RightBracket},
+                                                         {SDL_SCANCODE_SEMICOLON, Key::Semicolon},
+                                                         {SDL_SCANCODE_APOSTROPHE, Key::Quote},
+                                                         {SDL_SCANCODE_COMMA, Key::Comma},
+                                                         {SDL_SCANCODE_PERIOD, Key::Period},
+                                                         {SDL_SCANCODE_SLASH, Key::Slash},
+                                                         {SDL_SCANCODE_BACKSLASH, Key::Backslash},
+                                                         {SDL_SCANCODE_GRAVE, Key::Backquote}};
     for (auto& [sdl, key] : table)
         if (sdl == code)
             return key;
@@ -41,21 +62,36 @@ std::optional<Key> KeyOf(SDL_Scancode code) {
 
 std::optional<GamepadButton> ButtonOf(Uint8 b) {
     switch (b) {
-    case SDL_CONTROLLER_BUTTON_A: return GamepadButton::South;
-    case SDL_CONTROLLER_BUTTON_B: return GamepadButton::East;
-    case SDL_CONTROLLER_BUTTON_X: return GamepadButton::West;
-    case SDL_CONTROLLER_BUTTON_Y: return GamepadButton::North;
-    case SDL_CONTROLLER_BUTTON_START: return GamepadButton::Start;
-    case SDL_CONTROLLER_BUTTON_BACK: return GamepadButton::Select;
-    case SDL_CONTROLLER_BUTTON_LEFTSHOULDER: return GamepadButton::LeftShoulder;
-    case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER: return GamepadButton::RightShoulder;
-    case SDL_CONTROLLER_BUTTON_LEFTSTICK: return GamepadButton::LeftStickPress;
-    case SDL_CONTROLLER_BUTTON_RIGHTSTICK: return GamepadButton::RightStickPress;
-    case SDL_CONTROLLER_BUTTON_DPAD_UP: return GamepadButton::DpadUp;
-    case SDL_CONTROLLER_BUTTON_DPAD_DOWN: return GamepadButton::DpadDown;
-    case SDL_CONTROLLER_BUTTON_DPAD_LEFT: return GamepadButton::DpadLeft;
-    case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: return GamepadButton::DpadRight;
-    default: return std::nullopt;
+    case SDL_CONTROLLER_BUTTON_A:
+        return GamepadButton::South;
+    case SDL_CONTROLLER_BUTTON_B:
+        return GamepadButton::East;
+    case SDL_CONTROLLER_BUTTON_X:
+        return GamepadButton::West;
+    case SDL_CONTROLLER_BUTTON_Y:
+        return GamepadButton::North;
+    case SDL_CONTROLLER_BUTTON_START:
+        return GamepadButton::Start;
+    case SDL_CONTROLLER_BUTTON_BACK:
+        return GamepadButton::Select;
+    case SDL_CONTROLLER_BUTTON_LEFTSHOULDER:
+        return GamepadButton::LeftShoulder;
+    case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER:
+        return GamepadButton::RightShoulder;
+    case SDL_CONTROLLER_BUTTON_LEFTSTICK:
+        return GamepadButton::LeftStickPress;
+    case SDL_CONTROLLER_BUTTON_RIGHTSTICK:
+        return GamepadButton::RightStickPress;
+    case SDL_CONTROLLER_BUTTON_DPAD_UP:
+        return GamepadButton::DpadUp;
+    case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
+        return GamepadButton::DpadDown;
+    case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
+        return GamepadButton::DpadLeft;
+    case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
+        return GamepadButton::DpadRight;
+    default:
+        return std::nullopt;
     }
 }
 
@@ -63,13 +99,20 @@ std::optional<GamepadButton> ButtonOf(Uint8 b) {
 std::optional<std::pair<GamepadAxis, float>> AxisOf(Uint8 axis, Sint16 raw) {
     float v = raw < 0 ? raw / 32768.0f : raw / 32767.0f;
     switch (axis) {
-    case SDL_CONTROLLER_AXIS_LEFTX: return std::pair{GamepadAxis::LeftX, v};
-    case SDL_CONTROLLER_AXIS_LEFTY: return std::pair{GamepadAxis::LeftY, -v};
-    case SDL_CONTROLLER_AXIS_RIGHTX: return std::pair{GamepadAxis::RightX, v};
-    case SDL_CONTROLLER_AXIS_RIGHTY: return std::pair{GamepadAxis::RightY, -v};
-    case SDL_CONTROLLER_AXIS_TRIGGERLEFT: return std::pair{GamepadAxis::LeftTrigger, v};
-    case SDL_CONTROLLER_AXIS_TRIGGERRIGHT: return std::pair{GamepadAxis::RightTrigger, v};
-    default: return std::nullopt;
+    case SDL_CONTROLLER_AXIS_LEFTX:
+        return std::pair{GamepadAxis::LeftX, v};
+    case SDL_CONTROLLER_AXIS_LEFTY:
+        return std::pair{GamepadAxis::LeftY, -v};
+    case SDL_CONTROLLER_AXIS_RIGHTX:
+        return std::pair{GamepadAxis::RightX, v};
+    case SDL_CONTROLLER_AXIS_RIGHTY:
+        return std::pair{GamepadAxis::RightY, -v};
+    case SDL_CONTROLLER_AXIS_TRIGGERLEFT:
+        return std::pair{GamepadAxis::LeftTrigger, v};
+    case SDL_CONTROLLER_AXIS_TRIGGERRIGHT:
+        return std::pair{GamepadAxis::RightTrigger, v};
+    default:
+        return std::nullopt;
     }
 }
 
@@ -161,19 +204,25 @@ void SdlInputAdapter::CloseController(int instanceId) {
 
 bool SdlInputAdapter::HandleController(const SDL_Event& e) {
     switch (e.type) {
-    case SDL_CONTROLLERDEVICEADDED: OpenController(e.cdevice.which); return true;
-    case SDL_CONTROLLERDEVICEREMOVED: CloseController(e.cdevice.which); return true;
+    case SDL_CONTROLLERDEVICEADDED:
+        OpenController(e.cdevice.which);
+        return true;
+    case SDL_CONTROLLERDEVICEREMOVED:
+        CloseController(e.cdevice.which);
+        return true;
     case SDL_CONTROLLERBUTTONDOWN:
     case SDL_CONTROLLERBUTTONUP:
         if (auto b = ButtonOf(e.cbutton.button))
-            InputSystem::QueueEvent(e.type == SDL_CONTROLLERBUTTONDOWN ? InputEvent::GamepadButtonDown(*b, e.cbutton.which)
-                                                                       : InputEvent::GamepadButtonUp(*b, e.cbutton.which));
+            InputSystem::QueueEvent(e.type == SDL_CONTROLLERBUTTONDOWN
+                                        ? InputEvent::GamepadButtonDown(*b, e.cbutton.which)
+                                        : InputEvent::GamepadButtonUp(*b, e.cbutton.which));
         return true;
     case SDL_CONTROLLERAXISMOTION:
         if (auto a = AxisOf(e.caxis.axis, e.caxis.value))
             InputSystem::QueueEvent(InputEvent::GamepadAxisMove(a->first, a->second, e.caxis.which));
         return true;
-    default: return false;
+    default:
+        return false;
     }
 }
 
@@ -185,7 +234,8 @@ void SdlInputAdapter::ReleaseEverything() {
             if (keyboard->IsPressed(static_cast<Key>(k)))
                 InputSystem::QueueEvent(InputEvent::KeyUp(static_cast<Key>(k)));
     if (Mouse* mouse = InputSystem::CurrentMouse())
-        for (auto b : {InputEvent::MouseButton::Left, InputEvent::MouseButton::Right, InputEvent::MouseButton::Middle})
+        for (auto b :
+             {InputEvent::MouseButton::Left, InputEvent::MouseButton::Right, InputEvent::MouseButton::Middle})
             if (mouse->IsPressed(b))
                 InputSystem::QueueEvent(InputEvent::MouseButtonUp(b, mouse->Position()));
     if (mouseAsTouch_) {
@@ -204,7 +254,8 @@ bool SdlInputAdapter::Handle(const SDL_Event& e) {
     case SDL_KEYDOWN:
     case SDL_KEYUP:
         if (auto key = KeyOf(e.key.keysym.scancode))
-            InputSystem::QueueEvent(e.type == SDL_KEYDOWN ? InputEvent::KeyDown(*key) : InputEvent::KeyUp(*key));
+            InputSystem::QueueEvent(e.type == SDL_KEYDOWN ? InputEvent::KeyDown(*key)
+                                                          : InputEvent::KeyUp(*key));
         return true;
     case SDL_MOUSEMOTION: {
         if (e.motion.which == SDL_TOUCH_MOUSEID)
@@ -228,7 +279,8 @@ bool SdlInputAdapter::Handle(const SDL_Event& e) {
         // The left button stands in for a finger on the touch screen.
         if (*b == InputEvent::MouseButton::Left) {
             mouseAsTouch_ = down;
-            InputSystem::QueueEvent(down ? InputEvent::TouchDown(MouseFinger, p) : InputEvent::TouchUp(MouseFinger, p));
+            InputSystem::QueueEvent(down ? InputEvent::TouchDown(MouseFinger, p)
+                                         : InputEvent::TouchUp(MouseFinger, p));
         }
         return true;
     }
@@ -240,7 +292,7 @@ bool SdlInputAdapter::Handle(const SDL_Event& e) {
     case SDL_FINGERUP: {
         Vector2 p = TouchToScreen(e);
         int finger = static_cast<int>(e.tfinger.fingerId);
-        InputSystem::QueueEvent(e.type == SDL_FINGERDOWN   ? InputEvent::TouchDown(finger, p)
+        InputSystem::QueueEvent(e.type == SDL_FINGERDOWN ? InputEvent::TouchDown(finger, p)
                                 : e.type == SDL_FINGERUP ? InputEvent::TouchUp(finger, p)
                                                          : InputEvent::TouchMove(finger, p));
         return true;

@@ -15,7 +15,8 @@ public:
 
     bool Apply(const InputEvent& event, const InputSettings& settings) override;
     /// "position" and "press" (also as "primaryTouch/position" and "primaryTouch/press").
-    std::optional<InputControlValue> Read(std::string_view control, const InputSettings& settings) const override;
+    std::optional<InputControlValue> Read(std::string_view control,
+                                          const InputSettings& settings) const override;
 
 private:
     Vector2 position_;

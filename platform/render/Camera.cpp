@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/engine/Reflector.h"
-#include "platform/engine/TypeRegistry.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Math/Mathf.h"
+#include "platform/engine/Reflector.h"
 #include "platform/engine/Transform.h"
+#include "platform/engine/TypeRegistry.h"
 #include "platform/render/Screen.h"
 
 namespace Engine {
@@ -23,9 +23,13 @@ std::vector<Camera*>& EnabledCameras() {
 
 } // namespace
 
-void Camera::OnEnable() { EnabledCameras().push_back(this); }
+void Camera::OnEnable() {
+    EnabledCameras().push_back(this);
+}
 
-void Camera::OnDisable() { std::erase(EnabledCameras(), this); }
+void Camera::OnDisable() {
+    std::erase(EnabledCameras(), this);
+}
 
 std::vector<Camera*> Camera::AllCameras() {
     std::vector<Camera*> out;
@@ -67,7 +71,8 @@ Vector3 Camera::WorldToViewportPoint(Vector3 world) const {
 }
 
 Vector3 Camera::ViewportToWorldPoint(Vector3 viewport) const {
-    float halfH = orthographic ? orthographicSize : viewport.z * std::tan(fieldOfView * 0.5f * Mathf::Deg2Rad);
+    float halfH =
+        orthographic ? orthographicSize : viewport.z * std::tan(fieldOfView * 0.5f * Mathf::Deg2Rad);
     float halfW = halfH * Aspect();
     Vector3 local{(viewport.x - 0.5f) * 2.0f * halfW, (viewport.y - 0.5f) * 2.0f * halfH, viewport.z};
     const Transform* t = GetTransform();
@@ -86,9 +91,13 @@ Vector3 Camera::ScreenToViewportPoint(Vector3 screen) const {
     return {(screen.x - r.x) / w, (screen.y - r.y) / h, screen.z};
 }
 
-Vector3 Camera::WorldToScreenPoint(Vector3 world) const { return ViewportToScreenPoint(WorldToViewportPoint(world)); }
+Vector3 Camera::WorldToScreenPoint(Vector3 world) const {
+    return ViewportToScreenPoint(WorldToViewportPoint(world));
+}
 
-Vector3 Camera::ScreenToWorldPoint(Vector3 screen) const { return ViewportToWorldPoint(ScreenToViewportPoint(screen)); }
+Vector3 Camera::ScreenToWorldPoint(Vector3 screen) const {
+    return ViewportToWorldPoint(ScreenToViewportPoint(screen));
+}
 
 void Camera::ScreenPointToRay(Vector2 screen, Vector3& origin, Vector3& direction) const {
     origin = ScreenToWorldPoint({screen.x, screen.y, nearClipPlane});
@@ -105,9 +114,12 @@ TransparencySortMode Camera::EffectiveSortMode() const {
 float Camera::SortDepth(Vector3 world) const {
     const Transform* t = GetTransform();
     switch (EffectiveSortMode()) {
-    case TransparencySortMode::CustomAxis: return Vector3::Dot(world, transparencySortAxis);
-    case TransparencySortMode::Perspective: return Vector3::Distance(world, t->Position());
-    default: return Vector3::Dot(world - t->Position(), t->Forward());
+    case TransparencySortMode::CustomAxis:
+        return Vector3::Dot(world, transparencySortAxis);
+    case TransparencySortMode::Perspective:
+        return Vector3::Distance(world, t->Position());
+    default:
+        return Vector3::Dot(world - t->Position(), t->Forward());
     }
 }
 

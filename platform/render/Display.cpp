@@ -35,7 +35,9 @@ std::optional<int> ReadSize(const char* name, int fallback) {
 
 } // namespace
 
-void Display::DeclareOptions() { CommandLine::DeclareFlag("fullscreen"); }
+void Display::DeclareOptions() {
+    CommandLine::DeclareFlag("fullscreen");
+}
 
 std::unique_ptr<Display> Display::FromCommandLine(bool headless) {
     auto width = ReadSize("width", DefaultWidth);
@@ -81,10 +83,9 @@ std::unique_ptr<Display> Display::FromCommandLine(bool headless) {
     display->window_ = window.get();
     WindowBackend* w = window.get();
     Graphics::SetBackend(std::move(window));
-    Screen::SetWindowControl(Screen::WindowControl{[w](FullScreenMode m) { w->SetFullScreenMode(m); },
-                                                   [w](int x, int y) { w->SetWindowSize(x, y); },
-                                                   [w] { return w->DisplayResolutions(); },
-                                                   [w] { return w->DesktopResolution(); }});
+    Screen::SetWindowControl(Screen::WindowControl{
+        [w](FullScreenMode m) { w->SetFullScreenMode(m); }, [w](int x, int y) { w->SetWindowSize(x, y); },
+        [w] { return w->DisplayResolutions(); }, [w] { return w->DesktopResolution(); }});
     WindowEvents::Attach(w);
     if (CommandLine::Has("fullscreen"))
         w->SetFullScreen(true);

@@ -103,7 +103,9 @@ void Graphics::SetBackend(std::unique_ptr<RenderBackend> backend) {
     }
 }
 
-RenderBackend* Graphics::Backend() { return S().backend.get(); }
+RenderBackend* Graphics::Backend() {
+    return S().backend.get();
+}
 
 void Graphics::RenderFrame() {
     auto& s = S();
@@ -136,12 +138,18 @@ std::shared_ptr<Texture2D> Graphics::Capture() {
     return s.lastCapture;
 }
 
-std::int64_t Graphics::FramesRendered() { return S().frames; }
+std::int64_t Graphics::FramesRendered() {
+    return S().frames;
+}
 
 Subscription Graphics::AddPreRenderPass(std::function<void()> pass) {
     return AddTo(S().pre, {0, std::move(pass), {}});
 }
-Subscription Graphics::AddCameraPass(Pass pass) { return AddTo(S().camera, {0, {}, std::move(pass)}); }
-Subscription Graphics::AddOverlayPass(Pass pass) { return AddTo(S().overlay, {0, {}, std::move(pass)}); }
+Subscription Graphics::AddCameraPass(Pass pass) {
+    return AddTo(S().camera, {0, {}, std::move(pass)});
+}
+Subscription Graphics::AddOverlayPass(Pass pass) {
+    return AddTo(S().overlay, {0, {}, std::move(pass)});
+}
 
 } // namespace Engine

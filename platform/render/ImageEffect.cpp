@@ -1,8 +1,8 @@
 #include "platform/render/ImageEffect.h"
 
+#include "platform/engine/Math/Mathf.h"
 #include "platform/engine/Reflector.h"
 #include "platform/engine/TypeRegistry.h"
-#include "platform/engine/Math/Mathf.h"
 #include "platform/render/ImageEffectProfile.h"
 #include "platform/render/RenderBackend.h"
 #include "platform/render/RenderContext.h"
@@ -15,8 +15,10 @@ void ImageEffect::Apply(const RenderContext& context, const Rect& pixels) const 
     if (!profile || weight <= 0.0f)
         return;
     float w = Mathf::Clamp01(weight);
-    const Vector2 corners[4] = {{pixels.XMin(), pixels.YMin()}, {pixels.XMax(), pixels.YMin()},
-                                {pixels.XMax(), pixels.YMax()}, {pixels.XMin(), pixels.YMax()}};
+    const Vector2 corners[4] = {{pixels.XMin(), pixels.YMin()},
+                                {pixels.XMax(), pixels.YMin()},
+                                {pixels.XMax(), pixels.YMax()},
+                                {pixels.XMin(), pixels.YMax()}};
     Color tint = Color::Lerp(Color::White(), profile->tint, w);
     tint.a = 1.0f;
     if (tint != Color::White())

@@ -5,9 +5,9 @@
 #include <string_view>
 
 #include "platform/engine/Asset.h"
-#include "platform/engine/SerializableDictionary.h"
 #include "platform/engine/Math/Color.h"
 #include "platform/engine/Math/Vector2.h"
+#include "platform/engine/SerializableDictionary.h"
 
 namespace Engine {
 

@@ -2,10 +2,10 @@
 
 #include <cmath>
 
-#include "platform/engine/Reflector.h"
-#include "platform/engine/TypeRegistry.h"
 #include "platform/engine/Math/Mathf.h"
+#include "platform/engine/Reflector.h"
 #include "platform/engine/Transform.h"
+#include "platform/engine/TypeRegistry.h"
 #include "platform/render/Material.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/RenderBackend.h"
@@ -36,7 +36,8 @@ const Texture2D* MeshRenderer::ShiftedTexture(const Sprite& sprite, Vector2 offs
     Vector2Int by{wrap(offset.x, w), wrap(-offset.y, h)};
     if (by == Vector2Int{0, 0})
         return source;
-    if (shifted_ && shiftedSource_ == source->Id() && shiftedVersion_ == source->Version() && shiftedBy_ == by)
+    if (shifted_ && shiftedSource_ == source->Id() && shiftedVersion_ == source->Version() &&
+        shiftedBy_ == by)
         return shifted_.get();
     shifted_ = Texture2D::Create(w, h);
     shifted_->SetFilter(source->Filter());
@@ -70,7 +71,8 @@ void MeshRenderer::Draw(const RenderContext& context) {
         // Coordinates outside the texture would draw nothing; they stop at its edge.
         uv = {Mathf::Clamp01(uv.x * scale.x), Mathf::Clamp01(uv.y * scale.y)};
         Color c = i < m.colors.size() ? m.colors[i] * tint : tint;
-        scratch_[i] = {context.WorldToPixel(t->TransformPoint(m.vertices[i])), c,
+        scratch_[i] = {context.WorldToPixel(t->TransformPoint(m.vertices[i])),
+                       c,
                        {uvRect.x + uv.x * uvRect.width, uvRect.y + uv.y * uvRect.height}};
     }
     context.backend.DrawTriangles(texture, scratch_, m.triangles, BlendMode::Alpha);

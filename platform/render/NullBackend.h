@@ -15,7 +15,8 @@ public:
     void BeginFrame(Color) override {}
     void SetClip(const Rect&) override {}
     void FillRect(const Rect&, Color) override {}
-    void DrawTriangles(const Texture2D*, std::span<const RenderVertex>, std::span<const int>, BlendMode) override {}
+    void DrawTriangles(const Texture2D*, std::span<const RenderVertex>, std::span<const int>,
+                       BlendMode) override {}
     void EndFrame() override {}
     std::shared_ptr<Texture2D> Capture() override { return nullptr; }
 

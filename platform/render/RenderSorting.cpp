@@ -40,7 +40,8 @@ std::vector<Renderer*> RenderSorting::Order(const std::vector<Renderer*>& render
     items.reserve(renderers.size());
     for (Renderer* r : renderers)
         items.push_back({r, KeyFor(*r, camera)});
-    std::sort(items.begin(), items.end(), [](const Item& a, const Item& b) { return DrawsBefore(a.key, b.key); });
+    std::sort(items.begin(), items.end(),
+              [](const Item& a, const Item& b) { return DrawsBefore(a.key, b.key); });
     std::vector<Renderer*> out;
     out.reserve(items.size());
     for (auto& item : items)

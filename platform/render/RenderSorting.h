@@ -9,7 +9,7 @@ class Renderer;
 
 /// One level of a draw-order key: a sorting group, or the renderer itself.
 struct SortLevel {
-    int order = 0;     // lower draws first
+    int order = 0;      // lower draws first
     float depth = 0.0f; // larger (farther along the camera's sort axis) draws first
     int tieBreak = 0;   // creation order keeps equal items stable
 };

@@ -15,7 +15,8 @@ namespace {
 using Engine::Color;
 
 template <class T>
-Tween Make(const Engine::Object* target, std::function<T()> get, std::function<void(T)> set, T end, float duration) {
+Tween Make(const Engine::Object* target, std::function<T()> get, std::function<void(T)> set, T end,
+           float duration) {
     return Register(std::make_shared<ValueTweenCore<T>>(std::move(get), std::move(set), end, duration))
         .SetTarget(target);
 }

@@ -15,13 +15,21 @@ std::vector<Renderer*>& Registry() {
 
 } // namespace
 
-const std::vector<Renderer*>& Renderer::EnabledRenderers() { return Registry(); }
+const std::vector<Renderer*>& Renderer::EnabledRenderers() {
+    return Registry();
+}
 
-void Renderer::OnEnable() { Registry().push_back(this); }
+void Renderer::OnEnable() {
+    Registry().push_back(this);
+}
 
-void Renderer::OnDisable() { std::erase(Registry(), this); }
+void Renderer::OnDisable() {
+    std::erase(Registry(), this);
+}
 
-Vector3 Renderer::SortPosition() const { return GetTransform()->Position(); }
+Vector3 Renderer::SortPosition() const {
+    return GetTransform()->Position();
+}
 
 void Renderer::Reflect(Reflector& r) {
     Behaviour::Reflect(r);

@@ -79,7 +79,9 @@ Resolution Screen::CurrentResolution() {
     return {s.size.x, s.size.y, 60};
 }
 
-void Screen::SetWindowControl(std::optional<WindowControl> control) { State().window = std::move(control); }
+void Screen::SetWindowControl(std::optional<WindowControl> control) {
+    State().window = std::move(control);
+}
 
 void Screen::Reset() {
     auto window = std::move(State().window);

@@ -9,11 +9,21 @@
 
 namespace Engine {
 
-enum class ScreenOrientation { Portrait = 1, PortraitUpsideDown = 2, LandscapeLeft = 3, LandscapeRight = 4,
-                               AutoRotation = 5 };
+enum class ScreenOrientation {
+    Portrait = 1,
+    PortraitUpsideDown = 2,
+    LandscapeLeft = 3,
+    LandscapeRight = 4,
+    AutoRotation = 5
+};
 
 /// How the window covers the display.
-enum class FullScreenMode { ExclusiveFullScreen = 0, FullScreenWindow = 1, MaximizedWindow = 2, Windowed = 3 };
+enum class FullScreenMode {
+    ExclusiveFullScreen = 0,
+    FullScreenWindow = 1,
+    MaximizedWindow = 2,
+    Windowed = 3
+};
 
 /// One display mode.
 struct Resolution {
@@ -65,7 +75,9 @@ public:
     static void SetSafeAreaOverride(std::optional<Rect> area) { State().safeArea = area; }
     static void SetOrientationOverride(std::optional<ScreenOrientation> o) { State().orientation = o; }
     /// A display's list of modes for tests; it wins over the window's.
-    static void SetResolutionsOverride(std::optional<std::vector<Resolution>> list) { State().resolutions = list; }
+    static void SetResolutionsOverride(std::optional<std::vector<Resolution>> list) {
+        State().resolutions = list;
+    }
     /// Back to a 1280 x 720 windowed screen without overrides (the window control stays).
     static void Reset();
 

@@ -18,16 +18,21 @@ std::uint8_t ToByte(float v) {
 
 SDL_BlendMode ToSdl(BlendMode blend) {
     switch (blend) {
-    case BlendMode::Alpha: return SDL_BLENDMODE_BLEND;
-    case BlendMode::Additive: return SDL_BLENDMODE_ADD;
-    case BlendMode::Multiply: return SDL_BLENDMODE_MOD;
+    case BlendMode::Alpha:
+        return SDL_BLENDMODE_BLEND;
+    case BlendMode::Additive:
+        return SDL_BLENDMODE_ADD;
+    case BlendMode::Multiply:
+        return SDL_BLENDMODE_MOD;
     }
     return SDL_BLENDMODE_BLEND;
 }
 
 } // namespace
 
-SdlBackend::~SdlBackend() { DestroyRenderer(); }
+SdlBackend::~SdlBackend() {
+    DestroyRenderer();
+}
 
 void SdlBackend::Attach(SDL_Renderer* renderer) {
     renderer_ = renderer;
@@ -66,7 +71,8 @@ SDL_Texture* SdlBackend::Upload(const Texture2D& texture) {
         }
     }
     if (!upload.texture)
-        upload.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, s->w, s->h);
+        upload.texture =
+            SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, s->w, s->h);
     if (!upload.texture) {
         Log::Error(std::string("cannot upload a texture: ") + SDL_GetError());
         uploads_.erase(texture.Id());
@@ -74,8 +80,8 @@ SDL_Texture* SdlBackend::Upload(const Texture2D& texture) {
     }
     SDL_UpdateTexture(upload.texture, nullptr, s->pixels, s->pitch);
     SDL_SetTextureBlendMode(upload.texture, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(upload.texture,
-                            texture.Filter() == FilterMode::Point ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+    SDL_SetTextureScaleMode(upload.texture, texture.Filter() == FilterMode::Point ? SDL_ScaleModeNearest
+                                                                                  : SDL_ScaleModeLinear);
     upload.version = texture.Version();
     return upload.texture;
 }

@@ -24,9 +24,13 @@ SoftwareBackend::~SoftwareBackend() {
     SDL_FreeSurface(surface_);
 }
 
-Vector2Int SoftwareBackend::Size() const { return {surface_->w, surface_->h}; }
+Vector2Int SoftwareBackend::Size() const {
+    return {surface_->w, surface_->h};
+}
 
-void SoftwareBackend::EndFrame() { SDL_RenderFlush(Renderer()); }
+void SoftwareBackend::EndFrame() {
+    SDL_RenderFlush(Renderer());
+}
 
 std::shared_ptr<Texture2D> SoftwareBackend::Capture() {
     SDL_RenderFlush(Renderer());

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "platform/engine/GameObject.h"
 #include "platform/engine/Reflector.h"
 #include "platform/engine/TypeRegistry.h"
-#include "platform/engine/GameObject.h"
 
 namespace Engine {
 

@@ -42,12 +42,12 @@ public:
     void OnLoaded() override;
 
     // Serialized fields.
-    std::string texture;                  // PNG path relative to content/
+    std::string texture; // PNG path relative to content/
     Vector2 pivot{0.5f, 0.5f};
     float pixelsPerUnit = 100.0f;
-    Rect rect;                            // pixels, origin top-left; empty means the whole texture
-    bool smooth = false;                  // bilinear filtering instead of crisp pixels
-    Vector4 border;                       // left, bottom, right, top pixels kept by sliced images
+    Rect rect;           // pixels, origin top-left; empty means the whole texture
+    bool smooth = false; // bilinear filtering instead of crisp pixels
+    Vector4 border;      // left, bottom, right, top pixels kept by sliced images
 
 private:
     std::shared_ptr<Texture2D> texture_;

@@ -74,8 +74,12 @@ std::shared_ptr<Texture2D> Texture2D::LoadPng(const std::string& path, std::stri
     return FromSurface(s);
 }
 
-int Texture2D::Width() const { return surface_->w; }
-int Texture2D::Height() const { return surface_->h; }
+int Texture2D::Width() const {
+    return surface_->w;
+}
+int Texture2D::Height() const {
+    return surface_->h;
+}
 
 Color Texture2D::GetPixel(int x, int y) const {
     if (x < 0 || y < 0 || x >= surface_->w || y >= surface_->h)
@@ -97,7 +101,8 @@ void Texture2D::SetPixel(int x, int y, Color c) {
 }
 
 void Texture2D::Fill(Color c) {
-    SDL_FillRect(surface_, nullptr, SDL_MapRGBA(surface_->format, ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)));
+    SDL_FillRect(surface_, nullptr,
+                 SDL_MapRGBA(surface_->format, ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)));
     MarkChanged();
 }
 

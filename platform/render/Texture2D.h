@@ -37,7 +37,10 @@ public:
     std::uint32_t Version() const { return version_; }
     void MarkChanged() { ++version_; }
     FilterMode Filter() const { return filter_; }
-    void SetFilter(FilterMode f) { filter_ = f; MarkChanged(); }
+    void SetFilter(FilterMode f) {
+        filter_ = f;
+        MarkChanged();
+    }
 
     /// Pixel at (x, y), y counted from the top row; transparent black outside the texture.
     Color GetPixel(int x, int y) const;

@@ -15,8 +15,12 @@ Signal<std::uint64_t>& Listeners() {
 
 } // namespace
 
-Subscription TextureRegistry::AddListener(Listener listener) { return Listeners().Add(std::move(listener)); }
+Subscription TextureRegistry::AddListener(Listener listener) {
+    return Listeners().Add(std::move(listener));
+}
 
-void TextureRegistry::Released(std::uint64_t textureId) { Listeners().Raise(textureId); }
+void TextureRegistry::Released(std::uint64_t textureId) {
+    Listeners().Raise(textureId);
+}
 
 } // namespace Engine

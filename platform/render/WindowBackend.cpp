@@ -16,8 +16,8 @@ std::unique_ptr<WindowBackend> WindowBackend::Create(const std::string& title, i
         return nullptr;
     }
     std::unique_ptr<WindowBackend> backend(new WindowBackend());
-    backend->window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-                                        SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    backend->window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
+                                        height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!backend->window_) {
         if (error)
             *error = std::string("cannot open a window: ") + SDL_GetError();
@@ -48,7 +48,9 @@ Vector2Int WindowBackend::Size() const {
     return {w, h};
 }
 
-void WindowBackend::EndFrame() { SDL_RenderPresent(Renderer()); }
+void WindowBackend::EndFrame() {
+    SDL_RenderPresent(Renderer());
+}
 
 void WindowBackend::SetFullScreen(bool fullScreen) {
     SetFullScreenMode(fullScreen ? FullScreenMode::FullScreenWindow : FullScreenMode::Windowed);
@@ -65,7 +67,9 @@ void WindowBackend::SetFullScreenMode(FullScreenMode mode) {
         SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN);
         break;
     }
-    case FullScreenMode::FullScreenWindow: SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP); break;
+    case FullScreenMode::FullScreenWindow:
+        SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
+        break;
     case FullScreenMode::MaximizedWindow:
         SDL_SetWindowFullscreen(window_, 0);
         SDL_MaximizeWindow(window_);

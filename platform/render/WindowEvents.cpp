@@ -23,7 +23,9 @@ State& S() {
 
 } // namespace
 
-Signal<const SDL_Event&>& WindowEvents::Listeners() { return S().listeners; }
+Signal<const SDL_Event&>& WindowEvents::Listeners() {
+    return S().listeners;
+}
 
 void WindowEvents::Attach(WindowBackend* window) {
     auto& s = S();
@@ -46,7 +48,8 @@ void WindowEvents::Pump() {
 
 Vector2 WindowEvents::ToScreenPoint(int x, int y) {
     Vector2 scale = S().window ? S().window->PixelScale() : Vector2{1.0f, 1.0f};
-    return {static_cast<float>(x) * scale.x, static_cast<float>(Screen::Height()) - static_cast<float>(y) * scale.y};
+    return {static_cast<float>(x) * scale.x,
+            static_cast<float>(Screen::Height()) - static_cast<float>(y) * scale.y};
 }
 
 } // namespace Engine

@@ -14,7 +14,9 @@ std::shared_ptr<IGameServices>& Slot() {
 
 } // namespace
 
-const std::shared_ptr<IGameServices>& GameServices::Current() { return Slot(); }
+const std::shared_ptr<IGameServices>& GameServices::Current() {
+    return Slot();
+}
 
 void GameServices::Use(std::shared_ptr<IGameServices> services) {
     Slot() = services ? std::move(services) : std::make_shared<OfflineGameServices>();
@@ -30,7 +32,8 @@ bool GameServices::UseNamed(std::string_view name, std::string* error) {
         return true;
     }
     if (error)
-        *error = "--" + std::string(OptionName) + " takes offline or local, not \"" + std::string(name) + "\"";
+        *error =
+            "--" + std::string(OptionName) + " takes offline or local, not \"" + std::string(name) + "\"";
     return false;
 }
 

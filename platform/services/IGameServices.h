@@ -28,7 +28,8 @@ public:
     /// Asks to sign the player in; the outcome arrives as a status report (possibly inside this call).
     virtual void RequestSignIn() = 0;
     /// Reports an achievement's progress in percent; `onComplete` runs once with the outcome.
-    virtual void ReportAchievementProgress(const std::string& id, double percent, ReportCallback onComplete) = 0;
+    virtual void ReportAchievementProgress(const std::string& id, double percent,
+                                           ReportCallback onComplete) = 0;
 
     /// Whether the player may be asked for a store rating now.
     virtual bool MayRate() const = 0;

@@ -64,8 +64,12 @@ void LocalGameServices::ReportAchievementProgress(const std::string& id, double 
         onComplete(problem.empty(), problem.empty() ? std::nullopt : std::optional<std::string>(problem));
 }
 
-void LocalGameServices::RequestReview() { Engine::Log::Info("Game services (local): store review requested"); }
+void LocalGameServices::RequestReview() {
+    Engine::Log::Info("Game services (local): store review requested");
+}
 
-void LocalGameServices::OpenStorePage() { Engine::Log::Info("Game services (local): store page opened"); }
+void LocalGameServices::OpenStorePage() {
+    Engine::Log::Info("Game services (local): store page opened");
+}
 
 } // namespace Services

@@ -9,6 +9,8 @@ void OfflineGameServices::ReportAchievementProgress(const std::string&, double, 
         onComplete(false, std::string("game services are not available"));
 }
 
-void OfflineGameServices::OpenStorePage() { Engine::Log::Info("Game services (offline): no store page to open"); }
+void OfflineGameServices::OpenStorePage() {
+    Engine::Log::Info("Game services (offline): no store page to open");
+}
 
 } // namespace Services

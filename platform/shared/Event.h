@@ -26,11 +26,12 @@ private:
 /// A shared event asset. Listeners run in registration order; adding or removing one during a raise is
 /// safe (see Engine::Signal); an exception from one is logged and the others still run. AddListener
 /// returns the Subscription that removes the listener.
-template <class... Args>
-class Event : public EventAssetBase {
+template <class... Args> class Event : public EventAssetBase {
 public:
     void Raise(Args... args) { listeners_.Raise(args...); }
-    Engine::Subscription AddListener(std::function<void(Args...)> fn) { return listeners_.Add(std::move(fn)); }
+    Engine::Subscription AddListener(std::function<void(Args...)> fn) {
+        return listeners_.Add(std::move(fn));
+    }
     /// A listener that never runs once `owner` has been destroyed.
     Engine::Subscription AddListener(const Engine::Object& owner, std::function<void(Args...)> fn) {
         return listeners_.Add(owner, std::move(fn));

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "platform/engine/Reflector.h"
 #include "platform/engine/Math/Vector2.h"
 #include "platform/engine/Math/Vector3.h"
+#include "platform/engine/Reflector.h"
 #include "platform/engine/Signal.h"
 #include "platform/shared/VariableBase.h"
 
@@ -12,8 +12,7 @@ namespace Shared {
 
 /// A shared variable asset of T: an initial value ("initialValue" in content), the current value and a
 /// change event that gets the new and the previous value.
-template <class T>
-class Variable : public VariableBase {
+template <class T> class Variable : public VariableBase {
 public:
     const T& Value() const { return value_; }
     const T& InitialValue() const { return initialValue_; }
@@ -37,7 +36,8 @@ public:
         return changed_.Add(std::move(fn));
     }
     /// A listener that never runs once `owner` has been destroyed.
-    Engine::Subscription AddListener(const Engine::Object& owner, std::function<void(const T&, const T&)> fn) {
+    Engine::Subscription AddListener(const Engine::Object& owner,
+                                     std::function<void(const T&, const T&)> fn) {
         return changed_.Add(owner, std::move(fn));
     }
 

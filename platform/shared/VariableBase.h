@@ -3,8 +3,8 @@
 #include <functional>
 
 #include "platform/engine/Asset.h"
-#include "platform/engine/Json.h"
 #include "platform/engine/FrameHooks.h"
+#include "platform/engine/Json.h"
 #include "platform/engine/Signal.h"
 
 namespace Shared {

@@ -18,7 +18,9 @@ WaitCondition FrameWait(std::int64_t frame, Timing timing, Binding binding) {
 
 } // namespace
 
-WaitAwaiter NextFrame(Binding binding) { return NextFrame(Timing::Update, std::move(binding)); }
+WaitAwaiter NextFrame(Binding binding) {
+    return NextFrame(Timing::Update, std::move(binding));
+}
 
 WaitAwaiter NextFrame(Timing timing, Binding binding) {
     return WaitAwaiter(FrameWait(Engine::Time::FrameCount() + 1, timing, std::move(binding)));
@@ -28,10 +30,13 @@ WaitAwaiter Yield(Timing timing, Binding binding) {
     return WaitAwaiter(FrameWait(Engine::Time::FrameCount(), timing, std::move(binding)));
 }
 
-WaitAwaiter Frames(int frames, Binding binding) { return Frames(frames, Timing::Update, std::move(binding)); }
+WaitAwaiter Frames(int frames, Binding binding) {
+    return Frames(frames, Timing::Update, std::move(binding));
+}
 
 WaitAwaiter Frames(int frames, Timing timing, Binding binding) {
-    return WaitAwaiter(FrameWait(Engine::Time::FrameCount() + frames, timing, std::move(binding)), frames <= 0);
+    return WaitAwaiter(FrameWait(Engine::Time::FrameCount() + frames, timing, std::move(binding)),
+                       frames <= 0);
 }
 
 WaitAwaiter Delay(double seconds, DelayType type, Binding binding) {
@@ -63,6 +68,8 @@ WaitAwaiter WaitUntil(std::function<bool()> predicate, Binding binding) {
     return WaitAwaiter(std::move(c), ready);
 }
 
-BindAwaiter BindTo(Binding binding) { return BindAwaiter(std::move(binding)); }
+BindAwaiter BindTo(Binding binding) {
+    return BindAwaiter(std::move(binding));
+}
 
 } // namespace Tasks

@@ -11,8 +11,7 @@ namespace Tasks {
 
 /// A task finished by hand. Finishing it resumes every awaiting coroutine at once, inside the call.
 /// Only the first SetResult / SetException / SetCanceled counts; the Try forms say whether theirs did.
-template <class T = void>
-class CompletionSource {
+template <class T = void> class CompletionSource {
 public:
     CompletionSource() : state_(std::make_shared<TaskState<T>>()) {}
 
@@ -20,17 +19,13 @@ public:
     Task<T> GetTask() const { return Task<T>(state_); }
     bool IsCompleted() const { return state_->IsDone(); }
 
-    template <class... U>
-    bool TrySetResult(U&&... value) {
+    template <class... U> bool TrySetResult(U&&... value) {
         if (!state_->SetValue(std::forward<U>(value)...))
             return false;
         Resume();
         return true;
     }
-    template <class... U>
-    void SetResult(U&&... value) {
-        TrySetResult(std::forward<U>(value)...);
-    }
+    template <class... U> void SetResult(U&&... value) { TrySetResult(std::forward<U>(value)...); }
     bool TrySetException(std::exception_ptr e) {
         if (!state_->Finish(TaskStatus::Faulted, std::move(e)))
             return false;

@@ -5,7 +5,9 @@
 
 namespace Tasks {
 
-PromiseBase::PromiseBase() { Scheduler::RegisterFrame(this); }
+PromiseBase::PromiseBase() {
+    Scheduler::RegisterFrame(this);
+}
 
 PromiseBase::~PromiseBase() {
     Scheduler::UnregisterFrame(this);

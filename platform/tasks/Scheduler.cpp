@@ -42,8 +42,12 @@ void EnsureInstalled() {
         return;
     s.installed = true;
     // Installed for the whole run.
-    Engine::FrameHooks::Add(Engine::FramePhase::UpdateTasks, [] { Scheduler::RunPass(Timing::Update); }).Release();
-    Engine::FrameHooks::Add(Engine::FramePhase::LateTasks, [] { Scheduler::RunPass(Timing::LateUpdate); }).Release();
+    Engine::FrameHooks::Add(Engine::FramePhase::UpdateTasks, [] {
+        Scheduler::RunPass(Timing::Update);
+    }).Release();
+    Engine::FrameHooks::Add(Engine::FramePhase::LateTasks, [] {
+        Scheduler::RunPass(Timing::LateUpdate);
+    }).Release();
     Engine::FrameHooks::AddResetHook([] { Scheduler::Reset(); }).Release();
 }
 
@@ -61,7 +65,8 @@ bool IsDue(Entry& e, Timing timing, std::uint64_t pass) {
     if (c.timing != timing || e.createdPass >= pass)
         return false;
     switch (c.kind) {
-    case WaitCondition::Kind::Frame: return Engine::Time::FrameCount() >= c.frame;
+    case WaitCondition::Kind::Frame:
+        return Engine::Time::FrameCount() >= c.frame;
     case WaitCondition::Kind::Time:
         return Engine::Time::FrameCount() > e.createdFrame && Now(c.clock) >= c.deadline;
     case WaitCondition::Kind::Until:
@@ -91,7 +96,8 @@ void PollOwnerTokens() {
 
 } // namespace
 
-Scheduler::EntryId Scheduler::Schedule(WaitCondition condition, std::coroutine_handle<> handle, PromiseBase* promise,
+Scheduler::EntryId Scheduler::Schedule(WaitCondition condition, std::coroutine_handle<> handle,
+                                       PromiseBase* promise,
                                        std::function<void(std::exception_ptr)> setFault) {
     EnsureInstalled();
     auto& s = S();
@@ -101,7 +107,9 @@ Scheduler::EntryId Scheduler::Schedule(WaitCondition condition, std::coroutine_h
     return id;
 }
 
-void Scheduler::Unschedule(EntryId id) { S().entries.erase(id); }
+void Scheduler::Unschedule(EntryId id) {
+    S().entries.erase(id);
+}
 
 void Scheduler::Continue(const Continuation& c, TaskStateBase& finished) {
     if (c.callback) {
@@ -126,7 +134,9 @@ void Scheduler::RegisterFrame(PromiseBase* promise) {
     S().frames.insert(promise);
 }
 
-void Scheduler::UnregisterFrame(PromiseBase* promise) { S().frames.erase(promise); }
+void Scheduler::UnregisterFrame(PromiseBase* promise) {
+    S().frames.erase(promise);
+}
 
 void Scheduler::WatchOwnerToken(const std::shared_ptr<CancellationState>& state) {
     EnsureInstalled();
@@ -170,8 +180,14 @@ void Scheduler::Reset() {
     s.resetting = false;
 }
 
-std::size_t Scheduler::PendingWaitCount() { return S().entries.size(); }
-std::size_t Scheduler::LiveFrameCount() { return S().frames.size(); }
-bool Scheduler::IsResetting() { return S().resetting; }
+std::size_t Scheduler::PendingWaitCount() {
+    return S().entries.size();
+}
+std::size_t Scheduler::LiveFrameCount() {
+    return S().frames.size();
+}
+bool Scheduler::IsResetting() {
+    return S().resetting;
+}
 
 } // namespace Tasks

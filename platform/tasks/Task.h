@@ -14,20 +14,17 @@
 
 namespace Tasks {
 
-template <class T>
-class Task;
+template <class T> class Task;
 
 namespace detail {
 
-template <class T>
-class TaskPromiseCommon : public PromiseBase {
+template <class T> class TaskPromiseCommon : public PromiseBase {
 public:
     std::suspend_never initial_suspend() noexcept { return {}; }
 
     struct FinalAwaiter {
         bool await_ready() noexcept { return false; }
-        template <class P>
-        void await_suspend(std::coroutine_handle<P> h) noexcept {
+        template <class P> void await_suspend(std::coroutine_handle<P> h) noexcept {
             // The frame goes first; the outcome stays with the state for whoever awaits it.
             auto state = h.promise().SharedState();
             h.destroy();
@@ -49,18 +46,13 @@ protected:
     TaskState<T>* state_ = nullptr;
 };
 
-template <class T>
-class TaskPromise : public TaskPromiseCommon<T> {
+template <class T> class TaskPromise : public TaskPromiseCommon<T> {
 public:
     Task<T> get_return_object();
-    template <class U>
-    void return_value(U&& v) {
-        this->state_->SetValue(std::forward<U>(v));
-    }
+    template <class U> void return_value(U&& v) { this->state_->SetValue(std::forward<U>(v)); }
 };
 
-template <>
-class TaskPromise<void> : public TaskPromiseCommon<void> {
+template <> class TaskPromise<void> : public TaskPromiseCommon<void> {
 public:
     Task<void> get_return_object();
     void return_void() { state_->SetValue(); }
@@ -72,8 +64,7 @@ public:
 /// Move-only; awaiting a finished task never suspends, and a fault (or a cancellation, as
 /// OperationCanceledError) travels to the awaiter. A task dropped before it ends runs on detached, and
 /// its fault, if nobody observes it, goes to the log, as with Forget().
-template <class T = void>
-class [[nodiscard]] Task {
+template <class T = void> class [[nodiscard]] Task {
 public:
     using promise_type = detail::TaskPromise<T>;
 
@@ -111,8 +102,7 @@ public:
     std::shared_ptr<TaskState<T>> TakeState() { return std::move(state_); }
 
     bool await_ready() const noexcept { return !state_ || state_->IsDone(); }
-    template <class P>
-    void await_suspend(std::coroutine_handle<P> h) {
+    template <class P> void await_suspend(std::coroutine_handle<P> h) {
         PromiseBase* promise = nullptr;
         if constexpr (std::is_base_of_v<PromiseBase, P>) {
             promise = &h.promise();
@@ -134,10 +124,14 @@ private:
             throw OperationCanceledError();
         state_->observed = true;
         switch (state_->Status()) {
-        case TaskStatus::Faulted: std::rethrow_exception(state_->Exception());
-        case TaskStatus::Canceled: throw OperationCanceledError();
-        case TaskStatus::Pending: throw std::logic_error("the task has not finished yet");
-        case TaskStatus::Succeeded: break;
+        case TaskStatus::Faulted:
+            std::rethrow_exception(state_->Exception());
+        case TaskStatus::Canceled:
+            throw OperationCanceledError();
+        case TaskStatus::Pending:
+            throw std::logic_error("the task has not finished yet");
+        case TaskStatus::Succeeded:
+            break;
         }
         return state_->Value();
     }
@@ -157,8 +151,7 @@ private:
 
 namespace detail {
 
-template <class T>
-Task<T> TaskPromise<T>::get_return_object() {
+template <class T> Task<T> TaskPromise<T>::get_return_object() {
     return Task<T>(this->MakeState(std::coroutine_handle<TaskPromise<T>>::from_promise(*this)));
 }
 
@@ -175,8 +168,7 @@ inline Task<void> CompletedTask() {
     return Task<void>(std::move(state));
 }
 
-template <class T>
-Task<T> FromResult(T value) {
+template <class T> Task<T> FromResult(T value) {
     auto state = std::make_shared<TaskState<T>>();
     state->SetValue(std::move(value));
     return Task<T>(std::move(state));

@@ -70,11 +70,9 @@ private:
     std::vector<Continuation> continuations_;
 };
 
-template <class T>
-class TaskState : public TaskStateBase {
+template <class T> class TaskState : public TaskStateBase {
 public:
-    template <class U>
-    bool SetValue(U&& v) {
+    template <class U> bool SetValue(U&& v) {
         if (IsDone())
             return false;
         value_.emplace(std::forward<U>(v));
@@ -92,8 +90,7 @@ private:
     std::optional<T> value_;
 };
 
-template <>
-class TaskState<void> : public TaskStateBase {
+template <> class TaskState<void> : public TaskStateBase {
 public:
     bool SetValue() { return Finish(TaskStatus::Succeeded); }
     void Value() {}

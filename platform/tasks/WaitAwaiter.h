@@ -16,7 +16,8 @@ class [[nodiscard]] WaitAwaiter {
 public:
     explicit WaitAwaiter(WaitCondition condition, bool ready = false)
         : condition_(std::move(condition)), ready_(ready && !condition_.binding.IsBroken()) {}
-    WaitAwaiter(WaitAwaiter&& other) noexcept : condition_(std::move(other.condition_)), ready_(other.ready_) {}
+    WaitAwaiter(WaitAwaiter&& other) noexcept
+        : condition_(std::move(other.condition_)), ready_(other.ready_) {}
     WaitAwaiter(const WaitAwaiter&) = delete;
     WaitAwaiter& operator=(const WaitAwaiter&) = delete;
     ~WaitAwaiter() {
@@ -25,8 +26,7 @@ public:
     }
 
     bool await_ready() const noexcept { return ready_; }
-    template <class P>
-    void await_suspend(std::coroutine_handle<P> h) {
+    template <class P> void await_suspend(std::coroutine_handle<P> h) {
         static_assert(std::is_base_of_v<PromiseBase, P>, "waits are for Tasks::Task coroutines");
         id_ = Scheduler::Schedule(std::move(condition_), h, &h.promise(),
                                   [this](std::exception_ptr e) { fault_ = std::move(e); });
@@ -51,8 +51,7 @@ class [[nodiscard]] BindAwaiter {
 public:
     explicit BindAwaiter(Binding binding) : binding_(std::move(binding)) {}
     bool await_ready() const noexcept { return false; }
-    template <class P>
-    bool await_suspend(std::coroutine_handle<P> h) {
+    template <class P> bool await_suspend(std::coroutine_handle<P> h) {
         static_assert(std::is_base_of_v<PromiseBase, P>, "BindTo is for Tasks::Task coroutines");
         h.promise().Bind(std::move(binding_));
         return false;

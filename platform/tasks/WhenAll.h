@@ -14,8 +14,7 @@ namespace detail {
 
 /// Collects the outcomes of the tasks of one WhenAll. Tasks still running when it ends early (at a
 /// fault) run on; their own later faults are logged as unobserved.
-template <class T>
-struct WhenAllJoin {
+template <class T> struct WhenAllJoin {
     using Result = std::conditional_t<std::is_void_v<T>, void, std::vector<T>>;
     std::shared_ptr<TaskState<Result>> result = std::make_shared<TaskState<Result>>();
     std::vector<std::optional<std::conditional_t<std::is_void_v<T>, char, T>>> values;
@@ -29,9 +28,14 @@ struct WhenAllJoin {
         }
         child.observed = true;
         switch (child.Status()) {
-        case TaskStatus::Faulted: Finish(TaskStatus::Faulted, child.Exception()); return;
-        case TaskStatus::Canceled: Finish(TaskStatus::Canceled, nullptr); return;
-        default: break;
+        case TaskStatus::Faulted:
+            Finish(TaskStatus::Faulted, child.Exception());
+            return;
+        case TaskStatus::Canceled:
+            Finish(TaskStatus::Canceled, nullptr);
+            return;
+        default:
+            break;
         }
         if constexpr (std::is_void_v<T>)
             values[index].emplace('\0');
@@ -62,8 +66,7 @@ struct WhenAllJoin {
 
 /// Ends when every task has succeeded, with their results in the tasks' order; ends at once, with that
 /// fault, at the first task that faults (or canceled at the first canceled one). An empty list ends at once.
-template <class T>
-Task<typename detail::WhenAllJoin<T>::Result> WhenAll(std::vector<Task<T>> tasks) {
+template <class T> Task<typename detail::WhenAllJoin<T>::Result> WhenAll(std::vector<Task<T>> tasks) {
     auto join = std::make_shared<detail::WhenAllJoin<T>>();
     join->values.resize(tasks.size());
     join->remaining = tasks.size();

@@ -37,9 +37,12 @@ float IntPow(float x, int p) {
 /// In, out and in-out forms of a power curve t^p.
 float Power(int family, float t, int p) {
     switch (family) {
-    case 0: return IntPow(t, p);
-    case 1: return 1.0f - IntPow(1.0f - t, p);
-    default: return t < 0.5f ? 0.5f * IntPow(2.0f * t, p) : 1.0f - 0.5f * IntPow(2.0f - 2.0f * t, p);
+    case 0:
+        return IntPow(t, p);
+    case 1:
+        return 1.0f - IntPow(1.0f - t, p);
+    default:
+        return t < 0.5f ? 0.5f * IntPow(2.0f * t, p) : 1.0f - 0.5f * IntPow(2.0f - 2.0f * t, p);
     }
 }
 
@@ -49,8 +52,10 @@ float Expo(int family, float t) {
     if (t >= 1.0f)
         return 1.0f;
     switch (family) {
-    case 0: return std::pow(2.0f, 10.0f * (t - 1.0f));
-    case 1: return 1.0f - std::pow(2.0f, -10.0f * t);
+    case 0:
+        return std::pow(2.0f, 10.0f * (t - 1.0f));
+    case 1:
+        return 1.0f - std::pow(2.0f, -10.0f * t);
     default:
         return t < 0.5f ? 0.5f * std::pow(2.0f, 20.0f * t - 10.0f)
                         : 1.0f - 0.5f * std::pow(2.0f, -20.0f * t + 10.0f);
@@ -59,66 +64,88 @@ float Expo(int family, float t) {
 
 float Circ(int family, float t) {
     switch (family) {
-    case 0: return 1.0f - std::sqrt(std::max(0.0f, 1.0f - t * t));
-    case 1: return std::sqrt(std::max(0.0f, 1.0f - (t - 1.0f) * (t - 1.0f)));
+    case 0:
+        return 1.0f - std::sqrt(std::max(0.0f, 1.0f - t * t));
+    case 1:
+        return std::sqrt(std::max(0.0f, 1.0f - (t - 1.0f) * (t - 1.0f)));
     default:
-        return t < 0.5f ? 0.5f * (1.0f - std::sqrt(std::max(0.0f, 1.0f - 4.0f * t * t)))
-                        : 0.5f * (std::sqrt(std::max(0.0f, 1.0f - (2.0f * t - 2.0f) * (2.0f * t - 2.0f))) + 1.0f);
+        return t < 0.5f
+                   ? 0.5f * (1.0f - std::sqrt(std::max(0.0f, 1.0f - 4.0f * t * t)))
+                   : 0.5f * (std::sqrt(std::max(0.0f, 1.0f - (2.0f * t - 2.0f) * (2.0f * t - 2.0f))) + 1.0f);
     }
 }
 
 float Sine(int family, float t) {
     switch (family) {
-    case 0: return 1.0f - std::cos(t * HalfPi);
-    case 1: return std::sin(t * HalfPi);
-    default: return -0.5f * (std::cos(Pi * t) - 1.0f);
+    case 0:
+        return 1.0f - std::cos(t * HalfPi);
+    case 1:
+        return std::sin(t * HalfPi);
+    default:
+        return -0.5f * (std::cos(Pi * t) - 1.0f);
     }
 }
 
 /// 0 for In, 1 for Out, 2 for InOut, from the position inside a family of three.
-int FamilyOf(Ease ease, Ease first) { return static_cast<int>(ease) - static_cast<int>(first); }
+int FamilyOf(Ease ease, Ease first) {
+    return static_cast<int>(ease) - static_cast<int>(first);
+}
 
 } // namespace
 
-float EaseFunctions::Evaluate(Ease ease, float time, float duration, float overshootOrAmplitude, float period) {
+float EaseFunctions::Evaluate(Ease ease, float time, float duration, float overshootOrAmplitude,
+                              float period) {
     float t = duration > 0.0f ? std::clamp(time / duration, 0.0f, 1.0f) : 1.0f;
     switch (ease) {
-    case Ease::Unset: return Evaluate(DefaultEase, time, duration, overshootOrAmplitude, period);
-    case Ease::Linear: return t;
+    case Ease::Unset:
+        return Evaluate(DefaultEase, time, duration, overshootOrAmplitude, period);
+    case Ease::Linear:
+        return t;
     case Ease::InSine:
     case Ease::OutSine:
-    case Ease::InOutSine: return Sine(FamilyOf(ease, Ease::InSine), t);
+    case Ease::InOutSine:
+        return Sine(FamilyOf(ease, Ease::InSine), t);
     case Ease::InQuad:
     case Ease::OutQuad:
-    case Ease::InOutQuad: return Power(FamilyOf(ease, Ease::InQuad), t, 2);
+    case Ease::InOutQuad:
+        return Power(FamilyOf(ease, Ease::InQuad), t, 2);
     case Ease::InCubic:
     case Ease::OutCubic:
-    case Ease::InOutCubic: return Power(FamilyOf(ease, Ease::InCubic), t, 3);
+    case Ease::InOutCubic:
+        return Power(FamilyOf(ease, Ease::InCubic), t, 3);
     case Ease::InQuart:
     case Ease::OutQuart:
-    case Ease::InOutQuart: return Power(FamilyOf(ease, Ease::InQuart), t, 4);
+    case Ease::InOutQuart:
+        return Power(FamilyOf(ease, Ease::InQuart), t, 4);
     case Ease::InQuint:
     case Ease::OutQuint:
-    case Ease::InOutQuint: return Power(FamilyOf(ease, Ease::InQuint), t, 5);
+    case Ease::InOutQuint:
+        return Power(FamilyOf(ease, Ease::InQuint), t, 5);
     case Ease::InExpo:
     case Ease::OutExpo:
-    case Ease::InOutExpo: return Expo(FamilyOf(ease, Ease::InExpo), t);
+    case Ease::InOutExpo:
+        return Expo(FamilyOf(ease, Ease::InExpo), t);
     case Ease::InCirc:
     case Ease::OutCirc:
-    case Ease::InOutCirc: return Circ(FamilyOf(ease, Ease::InCirc), t);
+    case Ease::InOutCirc:
+        return Circ(FamilyOf(ease, Ease::InCirc), t);
     case Ease::InElastic:
     case Ease::OutElastic:
-    case Ease::InOutElastic: return Elastic(ease, t, overshootOrAmplitude, period);
+    case Ease::InOutElastic:
+        return Elastic(ease, t, overshootOrAmplitude, period);
     case Ease::InBack:
     case Ease::OutBack:
-    case Ease::InOutBack: return Back(ease, t, overshootOrAmplitude);
+    case Ease::InOutBack:
+        return Back(ease, t, overshootOrAmplitude);
     case Ease::InBounce:
     case Ease::OutBounce:
-    case Ease::InOutBounce: return Bounce(ease, t);
+    case Ease::InOutBounce:
+        return Bounce(ease, t);
     case Ease::Flash:
     case Ease::InFlash:
     case Ease::OutFlash:
-    case Ease::InOutFlash: return Flash(ease, t, overshootOrAmplitude);
+    case Ease::InOutFlash:
+        return Flash(ease, t, overshootOrAmplitude);
     }
     return t;
 }
@@ -142,7 +169,8 @@ float EaseFunctions::Elastic(Ease ease, float t, float amplitude, float period) 
     switch (ease) {
     case Ease::InElastic:
         return -(a * std::pow(2.0f, 10.0f * (t - 1.0f)) * std::sin((t - 1.0f - s) * TwoPi / p));
-    case Ease::OutElastic: return wave(t) + 1.0f;
+    case Ease::OutElastic:
+        return wave(t) + 1.0f;
     default: {
         float u = t * 2.0f;
         if (u < 1.0f)
@@ -154,7 +182,8 @@ float EaseFunctions::Elastic(Ease ease, float t, float amplitude, float period) 
 
 float EaseFunctions::Back(Ease ease, float t, float s) {
     switch (ease) {
-    case Ease::InBack: return t * t * ((s + 1.0f) * t - s);
+    case Ease::InBack:
+        return t * t * ((s + 1.0f) * t - s);
     case Ease::OutBack: {
         float u = t - 1.0f;
         return u * u * ((s + 1.0f) * u + s) + 1.0f;
@@ -172,10 +201,13 @@ float EaseFunctions::Back(Ease ease, float t, float s) {
 
 float EaseFunctions::Bounce(Ease ease, float t) {
     switch (ease) {
-    case Ease::InBounce: return 1.0f - OutBounceCurve(1.0f - t);
-    case Ease::OutBounce: return OutBounceCurve(t);
+    case Ease::InBounce:
+        return 1.0f - OutBounceCurve(1.0f - t);
+    case Ease::OutBounce:
+        return OutBounceCurve(t);
     default:
-        return t < 0.5f ? 0.5f * (1.0f - OutBounceCurve(1.0f - 2.0f * t)) : 0.5f * OutBounceCurve(2.0f * t - 1.0f) + 0.5f;
+        return t < 0.5f ? 0.5f * (1.0f - OutBounceCurve(1.0f - 2.0f * t))
+                        : 0.5f * OutBounceCurve(2.0f * t - 1.0f) + 0.5f;
     }
 }
 
@@ -187,10 +219,18 @@ float EaseFunctions::Flash(Ease ease, float t, float count) {
     int slice = std::min(static_cast<int>(t * static_cast<float>(slices)), slices - 1);
     float progress = 0.0f;
     switch (ease) {
-    case Ease::InFlash: progress = t * t; break;
-    case Ease::OutFlash: progress = 1.0f - (1.0f - t) * (1.0f - t); break;
-    case Ease::InOutFlash: progress = Power(2, t, 2); break;
-    default: progress = t; break;
+    case Ease::InFlash:
+        progress = t * t;
+        break;
+    case Ease::OutFlash:
+        progress = 1.0f - (1.0f - t) * (1.0f - t);
+        break;
+    case Ease::InOutFlash:
+        progress = Power(2, t, 2);
+        break;
+    default:
+        progress = t;
+        break;
     }
     return slice % 2 == 0 ? progress : 0.0f;
 }

@@ -14,8 +14,8 @@ public:
     /// The eased progress at `time` of `duration` seconds. `overshootOrAmplitude` is the Back overshoot,
     /// the Elastic amplitude or the number of Flash shows; `period` is the Elastic period as a fraction of
     /// the duration (0: 0.3, or 0.45 for InOutElastic). No duration means the end.
-    static float Evaluate(Ease ease, float time, float duration, float overshootOrAmplitude = DefaultOvershoot,
-                          float period = 0.0f);
+    static float Evaluate(Ease ease, float time, float duration,
+                          float overshootOrAmplitude = DefaultOvershoot, float period = 0.0f);
     /// The same on progress 0..1.
     static float Evaluate(Ease ease, float t) { return Evaluate(ease, t, 1.0f); }
 

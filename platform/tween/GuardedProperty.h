@@ -7,8 +7,7 @@
 namespace Tween {
 
 /// The getter and setter of one property, as a tween drives it.
-template <class T>
-struct GuardedProperty {
+template <class T> struct GuardedProperty {
     std::function<T()> get;
     std::function<void(T)> set;
 };

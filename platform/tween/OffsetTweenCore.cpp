@@ -7,8 +7,10 @@
 
 namespace Tween {
 
-OffsetTweenCore::OffsetTweenCore(Getter getter, Setter setter, Keyframes keyframes, float duration_, bool snapping)
-    : getter_(std::move(getter)), setter_(std::move(setter)), keyframes_(std::move(keyframes)), snapping_(snapping) {
+OffsetTweenCore::OffsetTweenCore(Getter getter, Setter setter, Keyframes keyframes, float duration_,
+                                 bool snapping)
+    : getter_(std::move(getter)), setter_(std::move(setter)), keyframes_(std::move(keyframes)),
+      snapping_(snapping) {
     duration = duration_;
     ease = Ease::Linear;
 }

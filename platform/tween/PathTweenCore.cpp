@@ -7,7 +7,8 @@ namespace {
 
 constexpr int SamplesPerSegment = 16;
 
-Engine::Vector3 CatmullRom(Engine::Vector3 p0, Engine::Vector3 p1, Engine::Vector3 p2, Engine::Vector3 p3, float u) {
+Engine::Vector3 CatmullRom(Engine::Vector3 p0, Engine::Vector3 p1, Engine::Vector3 p2, Engine::Vector3 p3,
+                           float u) {
     const float u2 = u * u;
     const float u3 = u2 * u;
     return (p1 * 2.0f + (p2 - p0) * u + (p0 * 2.0f - p1 * 5.0f + p2 * 4.0f - p3) * u2 +
@@ -17,14 +18,16 @@ Engine::Vector3 CatmullRom(Engine::Vector3 p0, Engine::Vector3 p1, Engine::Vecto
 
 } // namespace
 
-PathTweenCore::PathTweenCore(Getter getter, Setter setter, std::vector<Engine::Vector3> waypoints, float duration_,
-                             PathType type)
+PathTweenCore::PathTweenCore(Getter getter, Setter setter, std::vector<Engine::Vector3> waypoints,
+                             float duration_, PathType type)
     : getter_(std::move(getter)), setter_(std::move(setter)), waypoints_(std::move(waypoints)), type_(type) {
     duration = duration_;
     ease = Ease::Linear;
 }
 
-void PathTweenCore::Startup() { Rebuild(getter_()); }
+void PathTweenCore::Startup() {
+    Rebuild(getter_());
+}
 
 void PathTweenCore::Rebuild(Engine::Vector3 start) {
     points_.clear();

@@ -23,8 +23,7 @@ public:
 
     template <class T>
     static constexpr bool Accepts = std::is_same_v<T, Engine::Vector3> || std::is_same_v<T, Engine::Vector2>;
-    template <class T>
-    static Engine::Vector3 ToPoint(const T& v) {
+    template <class T> static Engine::Vector3 ToPoint(const T& v) {
         if constexpr (Accepts<T>)
             return Engine::Vector3(v);
         else

@@ -20,13 +20,21 @@ public:
 
     operator Tween() const { return Tween(core_.lock()); }
 
-    Sequence& Append(const Tween& tween) { return Step([&](SequenceCore& s) { s.Append(tween.Live()); }); }
-    Sequence& Join(const Tween& tween) { return Step([&](SequenceCore& s) { s.Join(tween.Live()); }); }
-    Sequence& Prepend(const Tween& tween) { return Step([&](SequenceCore& s) { s.Prepend(tween.Live()); }); }
+    Sequence& Append(const Tween& tween) {
+        return Step([&](SequenceCore& s) { s.Append(tween.Live()); });
+    }
+    Sequence& Join(const Tween& tween) {
+        return Step([&](SequenceCore& s) { s.Join(tween.Live()); });
+    }
+    Sequence& Prepend(const Tween& tween) {
+        return Step([&](SequenceCore& s) { s.Prepend(tween.Live()); });
+    }
     Sequence& Insert(float at, const Tween& tween) {
         return Step([&](SequenceCore& s) { s.Insert(at, tween.Live()); });
     }
-    Sequence& AppendInterval(float seconds) { return Step([&](SequenceCore& s) { s.AppendInterval(seconds); }); }
+    Sequence& AppendInterval(float seconds) {
+        return Step([&](SequenceCore& s) { s.AppendInterval(seconds); });
+    }
     Sequence& PrependInterval(float seconds) {
         return Step([&](SequenceCore& s) { s.PrependInterval(seconds); });
     }
@@ -41,8 +49,7 @@ public:
     }
 
 private:
-    template <class F>
-    Sequence& Step(F&& f) {
+    template <class F> Sequence& Step(F&& f) {
         if (auto c = Live())
             f(static_cast<SequenceCore&>(*c));
         return *this;

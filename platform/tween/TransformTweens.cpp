@@ -30,7 +30,9 @@ Prop Euler(Transform* t, bool local) {
                  : Guarded<Vector3>(t, &Transform::EulerAngles, &Transform::SetEulerAngles);
 }
 
-Tween Targeted(Tween tween, Transform* t) { return tween.SetTarget(t); }
+Tween Targeted(Tween tween, Transform* t) {
+    return tween.SetTarget(t);
+}
 
 Tween VectorTween(Transform* t, Prop p, Vector3 end, float duration, bool snapping) {
     if (!t)
@@ -61,7 +63,8 @@ Tween AxisTween(Transform* t, Prop p, int axis, float end, float duration, bool 
 Tween RotateTween(Transform* t, bool local, Vector3 endEuler, float duration, RotateMode mode) {
     if (!t)
         return {};
-    auto core = std::make_shared<ValueTweenCore<Vector3>>(Euler(t, local).get, Euler(t, local).set, endEuler, duration);
+    auto core = std::make_shared<ValueTweenCore<Vector3>>(Euler(t, local).get, Euler(t, local).set, endEuler,
+                                                          duration);
     if (mode == RotateMode::Fast) {
         core->prepare = [](const Vector3& start, Vector3& end) {
             end = {start.x + Engine::Mathf::DeltaAngle(start.x, end.x),
@@ -75,15 +78,24 @@ Tween RotateTween(Transform* t, bool local, Vector3 endEuler, float duration, Ro
 Tween PathTween(Transform* t, Prop p, std::vector<Vector3> waypoints, float duration, PathType type) {
     if (!t)
         return {};
-    return Targeted(Register(std::make_shared<PathTweenCore>(p.get, p.set, std::move(waypoints), duration, type)), t);
+    return Targeted(
+        Register(std::make_shared<PathTweenCore>(p.get, p.set, std::move(waypoints), duration, type)), t);
 }
 
 } // namespace
 
-Tween Move(Transform* t, Vector3 end, float d, bool snap) { return VectorTween(t, Position(t), end, d, snap); }
-Tween MoveX(Transform* t, float end, float d, bool snap) { return AxisTween(t, Position(t), 0, end, d, snap); }
-Tween MoveY(Transform* t, float end, float d, bool snap) { return AxisTween(t, Position(t), 1, end, d, snap); }
-Tween MoveZ(Transform* t, float end, float d, bool snap) { return AxisTween(t, Position(t), 2, end, d, snap); }
+Tween Move(Transform* t, Vector3 end, float d, bool snap) {
+    return VectorTween(t, Position(t), end, d, snap);
+}
+Tween MoveX(Transform* t, float end, float d, bool snap) {
+    return AxisTween(t, Position(t), 0, end, d, snap);
+}
+Tween MoveY(Transform* t, float end, float d, bool snap) {
+    return AxisTween(t, Position(t), 1, end, d, snap);
+}
+Tween MoveZ(Transform* t, float end, float d, bool snap) {
+    return AxisTween(t, Position(t), 2, end, d, snap);
+}
 Tween LocalMove(Transform* t, Vector3 end, float d, bool snap) {
     return VectorTween(t, LocalPosition(t), end, d, snap);
 }
@@ -97,7 +109,9 @@ Tween LocalMoveZ(Transform* t, float end, float d, bool snap) {
     return AxisTween(t, LocalPosition(t), 2, end, d, snap);
 }
 
-Tween Rotate(Transform* t, Vector3 endEuler, float d, RotateMode mode) { return RotateTween(t, false, endEuler, d, mode); }
+Tween Rotate(Transform* t, Vector3 endEuler, float d, RotateMode mode) {
+    return RotateTween(t, false, endEuler, d, mode);
+}
 Tween LocalRotate(Transform* t, Vector3 endEuler, float d, RotateMode mode) {
     return RotateTween(t, true, endEuler, d, mode);
 }
@@ -109,8 +123,12 @@ Tween LocalRotateQuaternion(Transform* t, Engine::Quaternion end, float d) {
     return Targeted(ToValue<Engine::Quaternion>(p.get, p.set, end, d), t);
 }
 
-Tween Scale(Transform* t, Vector3 end, float d) { return VectorTween(t, LocalScale(t), end, d, false); }
-Tween Scale(Transform* t, float end, float d) { return Scale(t, Vector3{end, end, end}, d); }
+Tween Scale(Transform* t, Vector3 end, float d) {
+    return VectorTween(t, LocalScale(t), end, d, false);
+}
+Tween Scale(Transform* t, float end, float d) {
+    return Scale(t, Vector3{end, end, end}, d);
+}
 
 Tween ShakePosition(Transform* t, ShakeSettings s) {
     if (!t)

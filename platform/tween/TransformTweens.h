@@ -24,7 +24,8 @@ Tween LocalMoveY(Engine::Transform* t, float end, float duration, bool snapping 
 Tween LocalMoveZ(Engine::Transform* t, float end, float duration, bool snapping = false);
 
 /// To Euler angles in degrees; Fast turns each angle the shortest way, FastBeyond360 the whole way.
-Tween Rotate(Engine::Transform* t, Engine::Vector3 endEuler, float duration, RotateMode mode = RotateMode::Fast);
+Tween Rotate(Engine::Transform* t, Engine::Vector3 endEuler, float duration,
+             RotateMode mode = RotateMode::Fast);
 Tween LocalRotate(Engine::Transform* t, Engine::Vector3 endEuler, float duration,
                   RotateMode mode = RotateMode::Fast);
 Tween LocalRotateQuaternion(Engine::Transform* t, Engine::Quaternion end, float duration);

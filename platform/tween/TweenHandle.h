@@ -19,15 +19,18 @@ namespace Tween {
 /// What Tween and Sequence handles share: a small copyable value that reads as inactive once its tween
 /// is killed (or completed and auto-killed). Everything called on a dead handle does nothing.
 /// Setters return the handle, so they chain.
-template <class Self>
-class TweenHandle {
+template <class Self> class TweenHandle {
 public:
     TweenHandle() = default;
     explicit TweenHandle(const std::shared_ptr<TweenCore>& core) : core_(core) {}
 
     bool IsActive() const { return Live() != nullptr; }
-    bool IsPlaying() const { return Read([](TweenCore& c) { return c.playing; }); }
-    bool IsComplete() const { return Read([](TweenCore& c) { return c.complete; }); }
+    bool IsPlaying() const {
+        return Read([](TweenCore& c) { return c.playing; });
+    }
+    bool IsComplete() const {
+        return Read([](TweenCore& c) { return c.complete; });
+    }
     /// Seconds played, the delay not included (with loops: of every loop so far).
     float Elapsed(bool includeLoops = true) const {
         return Read([&](TweenCore& c) { return c.Elapsed(includeLoops); });
@@ -36,9 +39,15 @@ public:
     float Duration(bool includeLoops = true) const {
         return Read([&](TweenCore& c) { return includeLoops ? c.FullDuration() : c.duration; });
     }
-    float Delay() const { return Read([](TweenCore& c) { return c.delay; }); }
-    int CompletedLoops() const { return Read([](TweenCore& c) { return c.CompletedLoops(); }); }
-    int Loops() const { return Read([](TweenCore& c) { return c.loops; }); }
+    float Delay() const {
+        return Read([](TweenCore& c) { return c.delay; });
+    }
+    int CompletedLoops() const {
+        return Read([](TweenCore& c) { return c.CompletedLoops(); });
+    }
+    int Loops() const {
+        return Read([](TweenCore& c) { return c.loops; });
+    }
 
     /// Back and Elastic take the default overshoot (1.70158) unless given one.
     Self& SetEase(Ease ease) { return SetEase(ease, EaseFunctions::DefaultOvershoot, 0.0f); }
@@ -52,7 +61,9 @@ public:
             c.period = period;
         });
     }
-    Self& SetDelay(float seconds) { return Edit([&](TweenCore& c) { c.delay = seconds < 0 ? 0 : seconds; }); }
+    Self& SetDelay(float seconds) {
+        return Edit([&](TweenCore& c) { c.delay = seconds < 0 ? 0 : seconds; });
+    }
     /// `loops` counts every play (1: once); -1 loops without end.
     Self& SetLoops(int loops, LoopType type = LoopType::Restart) {
         return Edit([&](TweenCore& c) {
@@ -61,9 +72,13 @@ public:
         });
     }
     /// Not auto-killed, a tween stays after it completes, to be restarted or retargeted.
-    Self& SetAutoKill(bool autoKill = true) { return Edit([&](TweenCore& c) { c.autoKill = autoKill; }); }
+    Self& SetAutoKill(bool autoKill = true) {
+        return Edit([&](TweenCore& c) { c.autoKill = autoKill; });
+    }
     /// Real time instead of game time.
-    Self& SetUpdate(bool unscaled) { return Edit([&](TweenCore& c) { c.unscaled = unscaled; }); }
+    Self& SetUpdate(bool unscaled) {
+        return Edit([&](TweenCore& c) { c.unscaled = unscaled; });
+    }
     /// Manual tweens advance only through ManualUpdate.
     Self& SetUpdate(UpdateType type) {
         return Edit([&](TweenCore& c) {
@@ -90,13 +105,23 @@ public:
     Self& OnKill(std::function<void()> fn) { return SetCallback(&TweenCore::onKill, std::move(fn)); }
 
     /// Ends the tween where it stands, or (with `complete`) at its end with OnComplete first.
-    void Kill(bool complete = false) const { Do([&](TweenCore& c) { c.Kill(complete); }); }
+    void Kill(bool complete = false) const {
+        Do([&](TweenCore& c) { c.Kill(complete); });
+    }
     /// Jumps to the end: OnComplete fires; with `withCallbacks` so does everything on the way.
-    void Complete(bool withCallbacks = false) const { Do([&](TweenCore& c) { c.Complete(withCallbacks); }); }
-    Self& Pause() { return Edit([](TweenCore& c) { c.Pause(); }); }
-    Self& Play() { return Edit([](TweenCore& c) { c.Play(); }); }
+    void Complete(bool withCallbacks = false) const {
+        Do([&](TweenCore& c) { c.Complete(withCallbacks); });
+    }
+    Self& Pause() {
+        return Edit([](TweenCore& c) { c.Pause(); });
+    }
+    Self& Play() {
+        return Edit([](TweenCore& c) { c.Play(); });
+    }
     /// From the start again (with its delay unless told otherwise), playing.
-    void Restart(bool includeDelay = true) const { Do([&](TweenCore& c) { c.Restart(includeDelay); }); }
+    void Restart(bool includeDelay = true) const {
+        Do([&](TweenCore& c) { c.Restart(includeDelay); });
+    }
     /// Advances a tween set to UpdateType::Manual (by the real time when it is also unscaled).
     void ManualUpdate(float dt, float unscaledDt) const {
         Do([&](TweenCore& c) {
@@ -106,8 +131,7 @@ public:
     }
 
     /// A new end value (and duration when given) for a value or path tween; see ValueTweenCore.
-    template <class T>
-    Self& ChangeEndValue(T value, float duration = -1.0f, bool snapStartValue = false) {
+    template <class T> Self& ChangeEndValue(T value, float duration = -1.0f, bool snapStartValue = false) {
         return Edit([&](TweenCore& c) {
             if (auto* v = dynamic_cast<ValueTweenCore<T>*>(&c))
                 v->ChangeEndValue(value, duration, snapStartValue);
@@ -129,18 +153,15 @@ public:
     }
 
 protected:
-    template <class F>
-    Self& Edit(F&& f) {
+    template <class F> Self& Edit(F&& f) {
         Do(std::forward<F>(f));
         return static_cast<Self&>(*this);
     }
-    template <class F>
-    void Do(F&& f) const {
+    template <class F> void Do(F&& f) const {
         if (auto c = Live())
             f(*c);
     }
-    template <class F>
-    auto Read(F&& f) const -> decltype(f(std::declval<TweenCore&>())) {
+    template <class F> auto Read(F&& f) const -> decltype(f(std::declval<TweenCore&>())) {
         if (auto c = Live())
             return f(*c);
         return {};

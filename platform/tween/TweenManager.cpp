@@ -83,10 +83,12 @@ void TweenManager::KillAll(bool complete) {
 }
 
 std::size_t TweenManager::ActiveCount() {
-    return static_cast<std::size_t>(std::count_if(M().tweens.begin(), M().tweens.end(),
-                                                  [](const auto& t) { return t && t->active; }));
+    return static_cast<std::size_t>(
+        std::count_if(M().tweens.begin(), M().tweens.end(), [](const auto& t) { return t && t->active; }));
 }
 
-std::mt19937& TweenManager::Random() { return M().random; }
+std::mt19937& TweenManager::Random() {
+    return M().random;
+}
 
 } // namespace Tween

@@ -11,8 +11,7 @@ namespace Tween {
 /// A tween of one value through a getter and a setter. The start value is read when the tween first
 /// leaves its delay (in a sequence: when the sequence reaches it), so chained tweens of one property
 /// each start where the last one ended.
-template <class T>
-class ValueTweenCore : public TweenCore {
+template <class T> class ValueTweenCore : public TweenCore {
 public:
     using Getter = std::function<T()>;
     using Setter = std::function<void(T)>;

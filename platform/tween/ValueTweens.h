@@ -17,10 +17,12 @@ namespace Tween {
 /// SetLink so that it stops once the object is gone.
 template <class T>
 Tween ToValue(std::function<T()> getter, std::function<void(T)> setter, T endValue, float duration) {
-    return Register(std::make_shared<ValueTweenCore<T>>(std::move(getter), std::move(setter), endValue, duration));
+    return Register(
+        std::make_shared<ValueTweenCore<T>>(std::move(getter), std::move(setter), endValue, duration));
 }
 
-inline Tween To(std::function<float()> getter, std::function<void(float)> setter, float endValue, float duration) {
+inline Tween To(std::function<float()> getter, std::function<void(float)> setter, float endValue,
+                float duration) {
     return ToValue<float>(std::move(getter), std::move(setter), endValue, duration);
 }
 inline Tween To(std::function<Engine::Vector2()> getter, std::function<void(Engine::Vector2)> setter,
@@ -41,7 +43,7 @@ inline Tween To(std::function<Engine::Quaternion()> getter, std::function<void(E
 }
 
 /// Tweens only the alpha of a colour property; red, green and blue stay as they are at each step.
-Tween ToAlpha(std::function<Engine::Color()> getter, std::function<void(Engine::Color)> setter, float endAlpha,
-              float duration);
+Tween ToAlpha(std::function<Engine::Color()> getter, std::function<void(Engine::Color)> setter,
+              float endAlpha, float duration);
 
 } // namespace Tween

@@ -1,8 +1,8 @@
 #include "platform/ui/Button.h"
 
 #include "platform/engine/Reflector.h"
-#include "platform/engine/TypeRegistry.h"
 #include "platform/engine/Time.h"
+#include "platform/engine/TypeRegistry.h"
 #include "platform/ui/PointerEventData.h"
 
 namespace Engine::UI {

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/engine/Reflector.h"
-#include "platform/engine/TypeRegistry.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Math/Mathf.h"
+#include "platform/engine/Reflector.h"
+#include "platform/engine/TypeRegistry.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Graphics.h"
 #include "platform/render/RenderContext.h"
@@ -77,7 +77,9 @@ void Canvas::OnEnable() {
         UpdateRoot();
 }
 
-void Canvas::OnDisable() { std::erase(Registry(), this); }
+void Canvas::OnDisable() {
+    std::erase(Registry(), this);
+}
 
 bool Canvas::IsRootCanvas() const {
     const GameObject* parent = GetGameObject()->Parent();
@@ -89,7 +91,8 @@ std::vector<Canvas*> Canvas::RootCanvases() {
     for (Canvas* c : Registry())
         if (c->IsActiveAndEnabled() && c->IsRootCanvas())
             out.push_back(c);
-    std::stable_sort(out.begin(), out.end(), [](Canvas* a, Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+    std::stable_sort(out.begin(), out.end(),
+                     [](Canvas* a, Canvas* b) { return a->sortingOrder < b->sortingOrder; });
     return out;
 }
 

@@ -1,15 +1,17 @@
 #include "platform/ui/CanvasGroup.h"
 
-#include "platform/engine/Reflector.h"
-#include "platform/engine/TypeRegistry.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Math/Mathf.h"
+#include "platform/engine/Reflector.h"
+#include "platform/engine/TypeRegistry.h"
 
 namespace Engine::UI {
 
 ENGINE_REGISTER(CanvasGroup);
 
-void CanvasGroup::SetAlpha(float a) { alpha = Mathf::Clamp01(a); }
+void CanvasGroup::SetAlpha(float a) {
+    alpha = Mathf::Clamp01(a);
+}
 
 CanvasGroup::Effect CanvasGroup::EffectOn(const GameObject* object) {
     Effect effect;

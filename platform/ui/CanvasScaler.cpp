@@ -2,9 +2,9 @@
 
 #include <cmath>
 
+#include "platform/engine/Math/Mathf.h"
 #include "platform/engine/Reflector.h"
 #include "platform/engine/TypeRegistry.h"
-#include "platform/engine/Math/Mathf.h"
 
 namespace Engine::UI {
 

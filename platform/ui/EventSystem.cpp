@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "platform/engine/Reflector.h"
-#include "platform/engine/TypeRegistry.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/Reflector.h"
 #include "platform/engine/Time.h"
+#include "platform/engine/TypeRegistry.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/EventHandlers.h"
@@ -68,7 +68,9 @@ void EventSystem::OnEnable() {
     hover_ = PointerEventData(this);
 }
 
-void EventSystem::OnDisable() { std::erase(Registry(), this); }
+void EventSystem::OnDisable() {
+    std::erase(Registry(), this);
+}
 
 void EventSystem::Start() {
     if (!selected_.Get() && firstSelected.Get())
@@ -132,13 +134,15 @@ void EventSystem::HandleEnterExit(PointerEventData& data, GameObject* newEnter) 
         return;
     GameObject* root = CommonRoot(oldEnter, newEnter);
     for (GameObject* o = oldEnter; o && o != root; o = o->Parent()) {
-        ExecuteEvents::Execute<IPointerExitHandler>(o, [&](IPointerExitHandler& h) { h.OnPointerExit(data); });
+        ExecuteEvents::Execute<IPointerExitHandler>(o,
+                                                    [&](IPointerExitHandler& h) { h.OnPointerExit(data); });
         std::erase_if(data.hovered, [o](const Ref<GameObject>& r) { return r.Get() == o || !r.Get(); });
     }
     data.pointerEnter = newEnter;
     for (GameObject* o = newEnter; o && o != root; o = o->Parent()) {
         data.hovered.emplace_back(o);
-        ExecuteEvents::Execute<IPointerEnterHandler>(o, [&](IPointerEnterHandler& h) { h.OnPointerEnter(data); });
+        ExecuteEvents::Execute<IPointerEnterHandler>(
+            o, [&](IPointerEnterHandler& h) { h.OnPointerEnter(data); });
     }
 }
 
@@ -152,13 +156,15 @@ void EventSystem::ProcessDrag(PointerEventData& data) {
         data.dragging = true;
         // Dragging something else than what took the press ends that press without a click.
         if (GameObject* press = data.pointerPress.Get(); press && press != drag) {
-            ExecuteEvents::Execute<IPointerUpHandler>(press, [&](IPointerUpHandler& h) { h.OnPointerUp(data); });
+            ExecuteEvents::Execute<IPointerUpHandler>(press,
+                                                      [&](IPointerUpHandler& h) { h.OnPointerUp(data); });
             data.eligibleForClick = false;
             data.pointerPress = nullptr;
         }
     }
     if (data.dragging && data.pointerDrag.Get())
-        ExecuteEvents::Execute<IDragHandler>(data.pointerDrag.Get(), [&](IDragHandler& h) { h.OnDrag(data); });
+        ExecuteEvents::Execute<IDragHandler>(data.pointerDrag.Get(),
+                                             [&](IDragHandler& h) { h.OnDrag(data); });
 }
 
 void EventSystem::PointerMove(Vector2 position) {
@@ -200,8 +206,8 @@ void EventSystem::PointerDown(Vector2 position, PointerButton button) {
     data.pressPosition = position;
     data.pointerPressRaycast = data.pointerCurrentRaycast;
     DeselectIfSelectionChanged(over);
-    GameObject* pressed =
-        ExecuteEvents::ExecuteHierarchy<IPointerDownHandler>(over, [&](IPointerDownHandler& h) { h.OnPointerDown(data); });
+    GameObject* pressed = ExecuteEvents::ExecuteHierarchy<IPointerDownHandler>(
+        over, [&](IPointerDownHandler& h) { h.OnPointerDown(data); });
     if (!pressed)
         pressed = ExecuteEvents::GetEventHandler<IPointerClickHandler>(over);
     double now = Time::UnscaledTime();
@@ -223,7 +229,8 @@ void EventSystem::PointerUp(Vector2 position, PointerButton button) {
         ExecuteEvents::Execute<IPointerUpHandler>(press, [&](IPointerUpHandler& h) { h.OnPointerUp(data); });
     GameObject* clickTarget = ExecuteEvents::GetEventHandler<IPointerClickHandler>(over);
     if (press && press == clickTarget && data.eligibleForClick)
-        ExecuteEvents::Execute<IPointerClickHandler>(press, [&](IPointerClickHandler& h) { h.OnPointerClick(data); });
+        ExecuteEvents::Execute<IPointerClickHandler>(
+            press, [&](IPointerClickHandler& h) { h.OnPointerClick(data); });
     else if (data.pointerDrag.Get() && data.dragging)
         ExecuteEvents::ExecuteHierarchy<IDropHandler>(over, [&](IDropHandler& h) { h.OnDrop(data); });
     data.eligibleForClick = false;

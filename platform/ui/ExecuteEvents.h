@@ -12,8 +12,7 @@ namespace Engine::UI {
 /// active objects receive it; handlers that go away during the delivery are skipped.
 class ExecuteEvents {
 public:
-    template <class H>
-    static bool CanHandle(const GameObject* object) {
+    template <class H> static bool CanHandle(const GameObject* object) {
         if (!object || !object->ActiveInHierarchy())
             return false;
         for (auto* handler : object->GetComponents<H>())
@@ -23,8 +22,7 @@ public:
     }
 
     /// Calls `call(handler)` on every live H of `object`; true when there was one.
-    template <class H, class F>
-    static bool Execute(GameObject* object, F&& call) {
+    template <class H, class F> static bool Execute(GameObject* object, F&& call) {
         if (!object || !object->ActiveInHierarchy())
             return false;
         std::vector<Ref<Component>> targets;
@@ -38,8 +36,7 @@ public:
     }
 
     /// The first object from `start` up through its parents that has a live H, or null.
-    template <class H>
-    static GameObject* GetEventHandler(GameObject* start) {
+    template <class H> static GameObject* GetEventHandler(GameObject* start) {
         for (GameObject* o = start; o; o = o->Parent())
             if (CanHandle<H>(o))
                 return o;
@@ -47,8 +44,7 @@ public:
     }
 
     /// Delivers to the first object up from `start` that handles H; returns that object, or null.
-    template <class H, class F>
-    static GameObject* ExecuteHierarchy(GameObject* start, F&& call) {
+    template <class H, class F> static GameObject* ExecuteHierarchy(GameObject* start, F&& call) {
         GameObject* target = GetEventHandler<H>(start);
         if (target)
             Execute<H>(target, call);
@@ -56,8 +52,7 @@ public:
     }
 
 private:
-    template <class H>
-    static bool IsLive(H* handler) {
+    template <class H> static bool IsLive(H* handler) {
         if (!handler)
             return false;
         if (auto* b = dynamic_cast<Behaviour*>(handler))

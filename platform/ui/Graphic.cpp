@@ -1,7 +1,7 @@
 #include "platform/ui/Graphic.h"
 
-#include "platform/engine/Reflector.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Reflector.h"
 #include "platform/render/Material.h"
 #include "platform/render/RenderBackend.h"
 #include "platform/render/RenderContext.h"
@@ -11,9 +11,13 @@
 
 namespace Engine::UI {
 
-RectTransform* Graphic::GetRectTransform() const { return dynamic_cast<RectTransform*>(GetTransform()); }
+RectTransform* Graphic::GetRectTransform() const {
+    return dynamic_cast<RectTransform*>(GetTransform());
+}
 
-Canvas* Graphic::GetCanvas() const { return GetGameObject()->GetComponentInParent<Canvas>(true); }
+Canvas* Graphic::GetCanvas() const {
+    return GetGameObject()->GetComponentInParent<Canvas>(true);
+}
 
 bool Graphic::HitTest(Vector2 screenPoint, const Camera* eventCamera) const {
     const RectTransform* rt = GetRectTransform();

@@ -56,8 +56,8 @@ public:
 
 protected:
     /// Draws `local` (a rectangle in this object's space) textured with `uv` of `texture`.
-    void DrawLocalRect(const UiDrawContext& context, const Rect& local, const Texture2D* texture, const Rect& uv,
-                       Color tint) const;
+    void DrawLocalRect(const UiDrawContext& context, const Rect& local, const Texture2D* texture,
+                       const Rect& uv, Color tint) const;
     /// The colour as drawn: own colour times the material's colour times the groups' alpha.
     Color DrawnColor(const UiDrawContext& context) const;
 

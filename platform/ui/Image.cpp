@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "platform/engine/Math/Mathf.h"
 #include "platform/engine/Reflector.h"
 #include "platform/engine/TypeRegistry.h"
-#include "platform/engine/Math/Mathf.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/Texture2D.h"
 #include "platform/ui/RectTransform.h"
@@ -55,7 +55,9 @@ Rect FitAspect(Rect r, float aspect) {
 
 } // namespace
 
-void Image::SetFillAmount(float amount) { fillAmount = Mathf::Clamp01(amount); }
+void Image::SetFillAmount(float amount) {
+    fillAmount = Mathf::Clamp01(amount);
+}
 
 void Image::SetNativeSize() {
     if (!sprite || !GetRectTransform())
@@ -96,8 +98,8 @@ void Image::DrawSliced(const UiDrawContext& context, const Rect& r) const {
     const float xs[4] = {r.XMin(), r.XMin() + b.x * sx, r.XMax() - b.z * sx, r.XMax()};
     const float ys[4] = {r.YMin(), r.YMin() + b.y * sy, r.YMax() - b.w * sy, r.YMax()};
     // Texture rows run top-down, so the bottom border is at the end of the texture's v range.
-    const float us[4] = {uv.XMin(), uv.XMin() + uv.width * b.x / px.width, uv.XMax() - uv.width * b.z / px.width,
-                         uv.XMax()};
+    const float us[4] = {uv.XMin(), uv.XMin() + uv.width * b.x / px.width,
+                         uv.XMax() - uv.width * b.z / px.width, uv.XMax()};
     const float vs[4] = {uv.YMax(), uv.YMax() - uv.height * b.y / px.height,
                          uv.YMin() + uv.height * b.w / px.height, uv.YMin()};
     Color tint = DrawnColor(context);

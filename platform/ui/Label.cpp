@@ -33,16 +33,28 @@ std::string Prefix(const std::string& text, int count) {
     return text.substr(0, i);
 }
 
-constexpr Vector2 OutlineDirections[8] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}, {-0.7071f, -0.7071f},
-                                          {0.7071f, -0.7071f}, {-0.7071f, 0.7071f}, {0.7071f, 0.7071f}};
+constexpr Vector2 OutlineDirections[8] = {{-1, 0},
+                                          {1, 0},
+                                          {0, -1},
+                                          {0, 1},
+                                          {-0.7071f, -0.7071f},
+                                          {0.7071f, -0.7071f},
+                                          {-0.7071f, 0.7071f},
+                                          {0.7071f, 0.7071f}};
 
 } // namespace
 
-const FontAsset& Label::FontOrDefault() const { return font ? *font : FontAsset::Default(); }
+const FontAsset& Label::FontOrDefault() const {
+    return font ? *font : FontAsset::Default();
+}
 
-void Label::SetFont(const FontAsset* f) { font = f; }
+void Label::SetFont(const FontAsset* f) {
+    font = f;
+}
 
-std::vector<Material*> Label::FontSharedMaterials() const { return FontOrDefault().Materials(); }
+std::vector<Material*> Label::FontSharedMaterials() const {
+    return FontOrDefault().Materials();
+}
 
 const Material* Label::FontSharedMaterial() const {
     if (fontMaterial)
@@ -74,7 +86,9 @@ TextLayoutSettings Label::Settings(const std::string& value, bool wrap, float wi
     return s;
 }
 
-float Label::PreferredWidth() const { return GetPreferredValues(text, 0.0f).x; }
+float Label::PreferredWidth() const {
+    return GetPreferredValues(text, 0.0f).x;
+}
 
 float Label::PreferredHeight() const {
     const RectTransform* rt = GetRectTransform();
@@ -91,14 +105,15 @@ int Label::LineCount() const {
         return lineCount_;
     const RectTransform* rt = GetRectTransform();
     Rect r = rt ? rt->GetRect() : Rect();
-    return TextLayout::Layout(Settings(text, wordWrapping && r.width > 0.0f, r.width, r.height, 1.0f)).lineCount;
+    return TextLayout::Layout(Settings(text, wordWrapping && r.width > 0.0f, r.width, r.height, 1.0f))
+        .lineCount;
 }
 
 void Label::Refresh(float pixelsPerUnit) {
     const RectTransform* rt = GetRectTransform();
     Rect r = rt ? rt->GetRect() : Rect();
-    CacheKey key{text, FontOrDefault().Face(), fontSize, r.width, r.height, pixelsPerUnit, lineSpacing,
-                 alignment, wordWrapping, richText};
+    CacheKey key{text,      FontOrDefault().Face(), fontSize, r.width, r.height, pixelsPerUnit, lineSpacing,
+                 alignment, wordWrapping,           richText};
     if (cacheValid_ && key == cacheKey_)
         return;
     // A rectangle without width (not laid out yet) does not wrap: one character per line helps nobody.
@@ -130,7 +145,8 @@ void Label::DrawRuns(const UiDrawContext& context, Vector2 offset, const Color* 
         const Texture2D* texture = run.texture.get();
         std::shared_ptr<Texture2D> partial;
         if (budget > 0 && budget < run.characters) {
-            partial = TextRunCache::Get(run.segment.fontPath, run.segment.pixelSize, Prefix(run.segment.text, budget));
+            partial = TextRunCache::Get(run.segment.fontPath, run.segment.pixelSize,
+                                        Prefix(run.segment.text, budget));
             texture = partial.get();
         }
         if (budget > 0)

@@ -92,7 +92,8 @@ private:
         std::shared_ptr<Texture2D> texture;
         int characters = 0;
     };
-    TextLayoutSettings Settings(const std::string& value, bool wrap, float width, float height, float ppu) const;
+    TextLayoutSettings Settings(const std::string& value, bool wrap, float width, float height,
+                                float ppu) const;
     const FontAsset& FontOrDefault() const;
     void Refresh(float pixelsPerUnit);
     void DrawRuns(const UiDrawContext& context, Vector2 offset, const Color* override) const;

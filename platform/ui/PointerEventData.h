@@ -28,11 +28,11 @@ public:
     bool eligibleForClick = false;
     bool dragging = false;
 
-    Ref<GameObject> pointerEnter;   // the object the pointer is over
-    Ref<GameObject> pointerPress;   // the object that took the press
+    Ref<GameObject> pointerEnter;    // the object the pointer is over
+    Ref<GameObject> pointerPress;    // the object that took the press
     Ref<GameObject> rawPointerPress; // the object hit when pressing, handler or not
-    Ref<GameObject> pointerDrag;    // the object being dragged
-    Ref<GameObject> lastPress;      // the object that took the previous press, for click counts
+    Ref<GameObject> pointerDrag;     // the object being dragged
+    Ref<GameObject> lastPress;       // the object that took the previous press, for click counts
     RaycastResult pointerCurrentRaycast;
     RaycastResult pointerPressRaycast;
     std::vector<Ref<GameObject>> hovered;

@@ -10,10 +10,17 @@ namespace {
 
 bool ToButton(Uint8 sdlButton, PointerButton& out) {
     switch (sdlButton) {
-    case SDL_BUTTON_LEFT: out = PointerButton::Left; return true;
-    case SDL_BUTTON_RIGHT: out = PointerButton::Right; return true;
-    case SDL_BUTTON_MIDDLE: out = PointerButton::Middle; return true;
-    default: return false;
+    case SDL_BUTTON_LEFT:
+        out = PointerButton::Left;
+        return true;
+    case SDL_BUTTON_RIGHT:
+        out = PointerButton::Right;
+        return true;
+    case SDL_BUTTON_MIDDLE:
+        out = PointerButton::Middle;
+        return true;
+    default:
+        return false;
     }
 }
 
@@ -51,7 +58,8 @@ bool PointerInput::Handle(const SDL_Event& event) {
                            {static_cast<float>(event.wheel.x), static_cast<float>(event.wheel.y)});
         return true;
     }
-    default: return false;
+    default:
+        return false;
     }
 }
 

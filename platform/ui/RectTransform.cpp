@@ -1,8 +1,8 @@
 #include "platform/ui/RectTransform.h"
 
+#include "platform/engine/GameObject.h"
 #include "platform/engine/Reflector.h"
 #include "platform/engine/TypeRegistry.h"
-#include "platform/engine/GameObject.h"
 #include "platform/ui/RectLayout.h"
 
 namespace Engine::UI {
@@ -61,8 +61,7 @@ void RectTransform::ApplyChildren() {
     }
 }
 
-template <class F>
-void RectTransform::ChangeShape(F change) {
+template <class F> void RectTransform::ChangeShape(F change) {
     Sync();
     // Children keep their anchored positions; their places follow this rectangle's new shape.
     for (int i = 0; i < ChildCount(); ++i)

@@ -59,8 +59,7 @@ private:
     void Sync() const;
     void EnsurePlaced() const;
     void ApplyChildren();
-    template <class F>
-    void ChangeShape(F change);
+    template <class F> void ChangeShape(F change);
 
     mutable std::optional<Vector2> placed_; // the local position the layout last wrote
 };

@@ -13,10 +13,16 @@ struct NamedColor {
 };
 
 constexpr NamedColor NamedColors[] = {
-    {"white", Color::White()},   {"black", Color::Black()},      {"red", Color::Red()},
-    {"green", Color::Green()},   {"blue", Color::Blue()},        {"yellow", Color::Yellow()},
-    {"orange", {1.0f, 0.5f, 0.0f, 1.0f}}, {"purple", {0.63f, 0.13f, 0.94f, 1.0f}},
-    {"grey", {0.5f, 0.5f, 0.5f, 1.0f}},   {"gray", {0.5f, 0.5f, 0.5f, 1.0f}},
+    {"white", Color::White()},
+    {"black", Color::Black()},
+    {"red", Color::Red()},
+    {"green", Color::Green()},
+    {"blue", Color::Blue()},
+    {"yellow", Color::Yellow()},
+    {"orange", {1.0f, 0.5f, 0.0f, 1.0f}},
+    {"purple", {0.63f, 0.13f, 0.94f, 1.0f}},
+    {"grey", {0.5f, 0.5f, 0.5f, 1.0f}},
+    {"gray", {0.5f, 0.5f, 0.5f, 1.0f}},
 };
 
 int HexDigit(char c) {
@@ -118,10 +124,14 @@ public:
             next.bold = true;
             Push(next, TagKind::BoldOpen);
             return true;
-        case TagKind::ColorClose: return Pop(TagKind::ColorOpen);
-        case TagKind::SizeClose: return Pop(TagKind::SizeOpen);
-        case TagKind::BoldClose: return Pop(TagKind::BoldOpen);
-        case TagKind::None: return false;
+        case TagKind::ColorClose:
+            return Pop(TagKind::ColorOpen);
+        case TagKind::SizeClose:
+            return Pop(TagKind::SizeOpen);
+        case TagKind::BoldClose:
+            return Pop(TagKind::BoldOpen);
+        case TagKind::None:
+            return false;
         }
         return false;
     }

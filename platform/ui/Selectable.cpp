@@ -4,10 +4,10 @@
 #include <cmath>
 #include <limits>
 
-#include "platform/engine/Reflector.h"
-#include "platform/engine/TypeRegistry.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Reflector.h"
 #include "platform/engine/Transform.h"
+#include "platform/engine/TypeRegistry.h"
 #include "platform/ui/AxisEventData.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/EventSystem.h"
@@ -48,7 +48,9 @@ Vector3 WorldCenter(const Selectable& s) {
 
 } // namespace
 
-const std::vector<Selectable*>& Selectable::AllSelectables() { return Registry(); }
+const std::vector<Selectable*>& Selectable::AllSelectables() {
+    return Registry();
+}
 
 void Selectable::OnEnable() {
     Registry().push_back(this);
@@ -103,11 +105,21 @@ void Selectable::DoStateTransition(SelectionState state, bool) {
         return;
     Color c = colors.normalColor;
     switch (state) {
-    case SelectionState::Normal: c = colors.normalColor; break;
-    case SelectionState::Highlighted: c = colors.highlightedColor; break;
-    case SelectionState::Pressed: c = colors.pressedColor; break;
-    case SelectionState::Selected: c = colors.selectedColor; break;
-    case SelectionState::Disabled: c = colors.disabledColor; break;
+    case SelectionState::Normal:
+        c = colors.normalColor;
+        break;
+    case SelectionState::Highlighted:
+        c = colors.highlightedColor;
+        break;
+    case SelectionState::Pressed:
+        c = colors.pressedColor;
+        break;
+    case SelectionState::Selected:
+        c = colors.selectedColor;
+        break;
+    case SelectionState::Disabled:
+        c = colors.disabledColor;
+        break;
     }
     g->SetTint(c * colors.colorMultiplier);
 }
@@ -210,11 +222,20 @@ void Selectable::Navigate(AxisEventData& e, Selectable* target) {
 
 void Selectable::OnMove(AxisEventData& e) {
     switch (e.moveDir) {
-    case MoveDirection::Left: Navigate(e, FindSelectableOnLeft()); break;
-    case MoveDirection::Right: Navigate(e, FindSelectableOnRight()); break;
-    case MoveDirection::Up: Navigate(e, FindSelectableOnUp()); break;
-    case MoveDirection::Down: Navigate(e, FindSelectableOnDown()); break;
-    case MoveDirection::None: break;
+    case MoveDirection::Left:
+        Navigate(e, FindSelectableOnLeft());
+        break;
+    case MoveDirection::Right:
+        Navigate(e, FindSelectableOnRight());
+        break;
+    case MoveDirection::Up:
+        Navigate(e, FindSelectableOnUp());
+        break;
+    case MoveDirection::Down:
+        Navigate(e, FindSelectableOnDown());
+        break;
+    case MoveDirection::None:
+        break;
     }
 }
 

@@ -77,7 +77,8 @@ protected:
 
 private:
     void Navigate(AxisEventData& e, Selectable* target);
-    Selectable* FindAlong(Vector3 localDirection, Navigation::Mode axis, const Ref<Selectable>& explicitTarget) const;
+    Selectable* FindAlong(Vector3 localDirection, Navigation::Mode axis,
+                          const Ref<Selectable>& explicitTarget) const;
 
     bool isPointerInside_ = false;
     bool isPointerDown_ = false;

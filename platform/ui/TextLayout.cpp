@@ -208,21 +208,31 @@ private:
 
     float VerticalOffset(float textHeight) const {
         switch (s_.alignment) {
-        case TextAlignment::Left: case TextAlignment::Center: case TextAlignment::Right:
+        case TextAlignment::Left:
+        case TextAlignment::Center:
+        case TextAlignment::Right:
             return (s_.height - textHeight) * 0.5f;
-        case TextAlignment::BottomLeft: case TextAlignment::Bottom: case TextAlignment::BottomRight:
+        case TextAlignment::BottomLeft:
+        case TextAlignment::Bottom:
+        case TextAlignment::BottomRight:
             return s_.height - textHeight;
-        default: return 0.0f;
+        default:
+            return 0.0f;
         }
     }
 
     float HorizontalOffset(float lineWidth) const {
         switch (s_.alignment) {
-        case TextAlignment::Top: case TextAlignment::Center: case TextAlignment::Bottom:
+        case TextAlignment::Top:
+        case TextAlignment::Center:
+        case TextAlignment::Bottom:
             return (s_.width - lineWidth) * 0.5f;
-        case TextAlignment::TopRight: case TextAlignment::Right: case TextAlignment::BottomRight:
+        case TextAlignment::TopRight:
+        case TextAlignment::Right:
+        case TextAlignment::BottomRight:
             return s_.width - lineWidth;
-        default: return 0.0f;
+        default:
+            return 0.0f;
         }
     }
 
@@ -232,10 +242,14 @@ private:
         for (std::size_t k = 0; k < line.items.size(); ++k) {
             const auto& item = line.items[k];
             std::string text = k + 1 == line.items.size() ? TrimRight(item.text) : item.text;
-            float itemAscent = item.metrics.font ? static_cast<float>(TTF_FontAscent(item.metrics.font)) : ascent;
+            float itemAscent =
+                item.metrics.font ? static_cast<float>(TTF_FontAscent(item.metrics.font)) : ascent;
             float height = item.metrics.font ? static_cast<float>(TTF_FontHeight(item.metrics.font)) : 0.0f;
             if (!text.empty()) {
-                result.segments.push_back({text, item.style, item.metrics.path, item.metrics.pixelSize,
+                result.segments.push_back({text,
+                                           item.style,
+                                           item.metrics.path,
+                                           item.metrics.pixelSize,
                                            {x, offsetY + (top + ascent - itemAscent) / ppu},
                                            {Measure(item.metrics, text) / ppu, height / ppu}});
             }
@@ -253,6 +267,8 @@ private:
 
 } // namespace
 
-TextLayoutResult TextLayout::Layout(const TextLayoutSettings& settings) { return Layouter(settings).Run(); }
+TextLayoutResult TextLayout::Layout(const TextLayoutSettings& settings) {
+    return Layouter(settings).Run();
+}
 
 } // namespace Engine::UI

@@ -57,7 +57,8 @@ std::shared_ptr<Texture2D> Rasterise(const Key& key) {
 
 } // namespace
 
-std::shared_ptr<Texture2D> TextRunCache::Get(const std::string& fontPath, int pixelSize, const std::string& text) {
+std::shared_ptr<Texture2D> TextRunCache::Get(const std::string& fontPath, int pixelSize,
+                                             const std::string& text) {
     if (text.empty())
         return nullptr;
     auto& c = State();
@@ -76,8 +77,12 @@ std::shared_ptr<Texture2D> TextRunCache::Get(const std::string& fontPath, int pi
     return texture;
 }
 
-std::size_t TextRunCache::RasterisedCount() { return State().rasterised; }
-std::size_t TextRunCache::CachedCount() { return State().order.size(); }
+std::size_t TextRunCache::RasterisedCount() {
+    return State().rasterised;
+}
+std::size_t TextRunCache::CachedCount() {
+    return State().order.size();
+}
 
 void TextRunCache::SetCapacity(std::size_t runs) {
     State().capacity = runs;

@@ -15,7 +15,8 @@ namespace Engine::UI {
 class TextRunCache {
 public:
     /// The run of `text` in the face `fontPath` at `pixelSize`; null for empty text or a missing font.
-    static std::shared_ptr<Texture2D> Get(const std::string& fontPath, int pixelSize, const std::string& text);
+    static std::shared_ptr<Texture2D> Get(const std::string& fontPath, int pixelSize,
+                                          const std::string& text);
     /// How many runs have been rasterised since the start (the benchmark and tests watch it).
     static std::size_t RasterisedCount();
     static std::size_t CachedCount();

@@ -16,8 +16,8 @@ using Engine::Vector2;
 using Engine::UI::RectTransform;
 
 template <class T>
-Tween Make(const Engine::Object* target, std::function<T()> get, std::function<void(T)> set, T end, float duration,
-           bool snapping = false) {
+Tween Make(const Engine::Object* target, std::function<T()> get, std::function<void(T)> set, T end,
+           float duration, bool snapping = false) {
     auto core = std::make_shared<ValueTweenCore<T>>(std::move(get), std::move(set), end, duration);
     core->snapping = snapping;
     return Register(core).SetTarget(target);

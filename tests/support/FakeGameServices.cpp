@@ -9,13 +9,19 @@ namespace Services::Testing {
 void FakeGameServices::RequestSignIn() {
     ++signInRequests;
     switch (signInReply) {
-    case SignInReply::Silent: break;
-    case SignInReply::Succeed: EmitStatus(SignInStatus::Succeeded); break;
-    case SignInReply::Fail: EmitStatus(SignInStatus::Failed, signInError); break;
+    case SignInReply::Silent:
+        break;
+    case SignInReply::Succeed:
+        EmitStatus(SignInStatus::Succeeded);
+        break;
+    case SignInReply::Fail:
+        EmitStatus(SignInStatus::Failed, signInError);
+        break;
     }
 }
 
-void FakeGameServices::ReportAchievementProgress(const std::string& id, double percent, ReportCallback onComplete) {
+void FakeGameServices::ReportAchievementProgress(const std::string& id, double percent,
+                                                 ReportCallback onComplete) {
     if (reportThrows)
         throw std::runtime_error(*reportThrows);
     reports.push_back(Report{id, percent});
@@ -41,6 +47,8 @@ ScopedFakeGameServices::ScopedFakeGameServices()
     GameServices::Use(fake_);
 }
 
-ScopedFakeGameServices::~ScopedFakeGameServices() { GameServices::Use(previous_); }
+ScopedFakeGameServices::~ScopedFakeGameServices() {
+    GameServices::Use(previous_);
+}
 
 } // namespace Services::Testing

@@ -15,9 +15,9 @@ class FakeGameServices : public IGameServices {
 public:
     /// What a sign-in request does.
     enum class SignInReply {
-        Silent,   // no status arrives (until the test calls EmitStatus)
-        Succeed,  // signs in and reports Succeeded inside the request
-        Fail,     // reports Failed with `signInError` inside the request
+        Silent,  // no status arrives (until the test calls EmitStatus)
+        Succeed, // signs in and reports Succeeded inside the request
+        Fail,    // reports Failed with `signInError` inside the request
     };
     struct Report {
         std::string id;

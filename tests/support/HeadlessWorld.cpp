@@ -5,9 +5,9 @@
 #include <cstdlib>
 
 #include "platform/data/Assets.h"
-#include "platform/engine/ContentError.h"
 #include "platform/data/SceneLoader.h"
 #include "platform/engine/Application.h"
+#include "platform/engine/ContentError.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/detail/Lifecycle.h"

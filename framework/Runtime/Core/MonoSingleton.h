@@ -1,9 +1,9 @@
 #pragma once
 
-#include "platform/engine/Reflector.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Destroy.h"
 #include "platform/engine/Ref.h"
+#include "platform/engine/Reflector.h"
 #include "platform/engine/World.h"
 
 namespace Brasko::Core {

@@ -19,7 +19,9 @@ void BoolEventListener::OnEnable() {
     changed_ = variable->AddListener([this](const bool& value, const bool&) { OnChanged(value); });
 }
 
-void BoolEventListener::OnDisable() { changed_.Reset(); }
+void BoolEventListener::OnDisable() {
+    changed_.Reset();
+}
 
 void BoolEventListener::OnChanged(bool value) {
     // A failing callback must not stop the variable's other listeners; the callback list logs it.

@@ -22,7 +22,8 @@ Engine::Vector3 CanvasExtenstion::ScreenToCanvasPosition(const Engine::UI::Canva
 }
 
 Engine::Vector3 CanvasExtenstion::WorldToCanvasPosition(const Engine::UI::Canvas* canvas,
-                                                        Engine::Vector3 worldPosition, const Engine::Camera* camera) {
+                                                        Engine::Vector3 worldPosition,
+                                                        const Engine::Camera* camera) {
     const Engine::Camera* viewer = camera ? camera : Engine::Camera::Main();
     if (!viewer)
         return Engine::Vector3::Zero();

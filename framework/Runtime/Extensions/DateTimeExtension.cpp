@@ -24,6 +24,8 @@ std::string DateTimeExtension::SecToTime(int totalSecond) {
     return TwoDigits(hours) + ":" + TwoDigits(minutes) + ":" + TwoDigits(seconds);
 }
 
-std::int64_t DateTimeExtension::UtcTotalSec() { return TotalSec(std::chrono::system_clock::now()); }
+std::int64_t DateTimeExtension::UtcTotalSec() {
+    return TotalSec(std::chrono::system_clock::now());
+}
 
 } // namespace Brasko::Extensions

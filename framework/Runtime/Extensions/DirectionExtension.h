@@ -21,11 +21,16 @@ public:
     /// step through cells with it in their innermost loops.
     static Engine::Vector2Int ToVector(Data::Direction dir) {
         switch (dir) {
-        case Data::Direction::Left: return {-1, 0};
-        case Data::Direction::Right: return {1, 0};
-        case Data::Direction::Up: return {0, 1};
-        case Data::Direction::Down: return {0, -1};
-        default: return {0, 0};
+        case Data::Direction::Left:
+            return {-1, 0};
+        case Data::Direction::Right:
+            return {1, 0};
+        case Data::Direction::Up:
+            return {0, 1};
+        case Data::Direction::Down:
+            return {0, -1};
+        default:
+            return {0, 0};
         }
     }
     /// The direction of a free vector by its signed angle from RefVec; a vector with a NaN component is Up.

@@ -30,8 +30,7 @@ public:
     }
 
     /// An element at a uniformly drawn index; none for an empty sequence, without drawing.
-    template <std::ranges::input_range R>
-    static std::ranges::range_value_t<R> GetRandom(const R& sequence) {
+    template <std::ranges::input_range R> static std::ranges::range_value_t<R> GetRandom(const R& sequence) {
         using T = std::ranges::range_value_t<R>;
         if constexpr (std::ranges::random_access_range<R> && std::ranges::sized_range<R>) {
             const auto count = static_cast<int>(std::ranges::size(sequence));
@@ -43,8 +42,7 @@ public:
             return GetRandom(copy);
         }
     }
-    template <std::ranges::input_range R>
-    static std::ranges::range_value_t<R> GetRandom(const R* sequence) {
+    template <std::ranges::input_range R> static std::ranges::range_value_t<R> GetRandom(const R* sequence) {
         return sequence ? GetRandom(*sequence) : std::ranges::range_value_t<R>{};
     }
 
@@ -73,8 +71,7 @@ public:
 
     /// Count random pair swaps in place (a swap may pick the same index twice). This is not a uniform
     /// permutation; callers that have relied on its feel keep it.
-    template <class T>
-    static std::vector<T>& Shuffle(std::vector<T>& list) {
+    template <class T> static std::vector<T>& Shuffle(std::vector<T>& list) {
         for (std::size_t i = 0; i < list.size(); ++i) {
             const int count = static_cast<int>(list.size());
             const int a = Engine::Random::Range(0, count);

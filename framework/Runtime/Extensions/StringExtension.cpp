@@ -76,8 +76,8 @@ std::string Encode(char32_t code) {
 // Case pairs of the scripts the game's languages and names use (Latin, Greek, Cyrillic); the result does
 // not depend on the process locale. Scripts without case (Hangul) pass through.
 char32_t UpperOf(char32_t c) {
-    if ((c >= U'a' && c <= U'z') || (c >= 0xE0 && c <= 0xFE && c != 0xF7) || (c >= 0x3B1 && c <= 0x3C9 && c != 0x3C2) ||
-        (c >= 0x430 && c <= 0x44F))
+    if ((c >= U'a' && c <= U'z') || (c >= 0xE0 && c <= 0xFE && c != 0xF7) ||
+        (c >= 0x3B1 && c <= 0x3C9 && c != 0x3C2) || (c >= 0x430 && c <= 0x44F))
         return c - 0x20;
     if (c == 0xFF)
         return 0x178;
@@ -93,8 +93,8 @@ char32_t UpperOf(char32_t c) {
 }
 
 char32_t LowerOf(char32_t c) {
-    if ((c >= U'A' && c <= U'Z') || (c >= 0xC0 && c <= 0xDE && c != 0xD7) || (c >= 0x391 && c <= 0x3A9 && c != 0x3A2) ||
-        (c >= 0x410 && c <= 0x42F))
+    if ((c >= U'A' && c <= U'Z') || (c >= 0xC0 && c <= 0xDE && c != 0xD7) ||
+        (c >= 0x391 && c <= 0x3A9 && c != 0x3A2) || (c >= 0x410 && c <= 0x42F))
         return c + 0x20;
     if (c == 0x178)
         return 0xFF;
@@ -186,7 +186,8 @@ Engine::UI::Label* StringExtension::Omit(Engine::UI::Label* label, int maxLength
     return label;
 }
 
-std::string StringExtension::ReplaceFirst(std::string_view text, std::string_view search, std::string_view replace) {
+std::string StringExtension::ReplaceFirst(std::string_view text, std::string_view search,
+                                          std::string_view replace) {
     const std::size_t at = text.find(search);
     if (at == std::string_view::npos)
         return std::string(text);
@@ -206,9 +207,13 @@ std::string StringExtension::GetExtension(std::string_view text) {
     return out;
 }
 
-std::string StringExtension::GetSlashEncoding(std::string_view url) { return ReplaceAll(url, '/', "%2F"); }
+std::string StringExtension::GetSlashEncoding(std::string_view url) {
+    return ReplaceAll(url, '/', "%2F");
+}
 
-std::string StringExtension::GetPlusEncoding(std::string_view url) { return ReplaceAll(url, '+', "%2B"); }
+std::string StringExtension::GetPlusEncoding(std::string_view url) {
+    return ReplaceAll(url, '+', "%2B");
+}
 
 std::string StringExtension::Capitalize(std::string_view text) {
     if (text.empty())
@@ -217,6 +222,8 @@ std::string StringExtension::Capitalize(std::string_view text) {
     return MapCase(text.substr(0, firstLength), UpperOf) + std::string(text.substr(firstLength));
 }
 
-std::string StringExtension::NullCheckString(std::string_view text) { return std::string(text); }
+std::string StringExtension::NullCheckString(std::string_view text) {
+    return std::string(text);
+}
 
 } // namespace Brasko::Extensions

@@ -6,8 +6,7 @@ namespace Brasko::Extensions {
 
 namespace {
 
-template <class Change>
-Engine::Transform* Edit(Engine::Transform* transform, bool isLocal, Change change) {
+template <class Change> Engine::Transform* Edit(Engine::Transform* transform, bool isLocal, Change change) {
     Engine::Vector3 position = isLocal ? transform->LocalPosition() : transform->Position();
     change(position);
     if (isLocal)

@@ -22,7 +22,8 @@ namespace {
 
 } // namespace
 
-::Tween::Tween TweenExtension::ShakeScale(Engine::Transform* transform, const Data::ShakeTweenConfig* config) {
+::Tween::Tween TweenExtension::ShakeScale(Engine::Transform* transform,
+                                          const Data::ShakeTweenConfig* config) {
     if (!transform || !config)
         return {};
     ::Tween::Tween tween = ::Tween::ShakeScale(transform, SettingsOf(*config, false));
@@ -30,7 +31,8 @@ namespace {
     return tween;
 }
 
-::Tween::Tween TweenExtension::ShakePosition(Engine::Transform* transform, const Data::ShakeTweenConfig* config) {
+::Tween::Tween TweenExtension::ShakePosition(Engine::Transform* transform,
+                                             const Data::ShakeTweenConfig* config) {
     if (!transform || !config)
         return {};
     ::Tween::Tween tween = ::Tween::ShakePosition(transform, SettingsOf(*config, config->snapping));

@@ -10,9 +10,13 @@ namespace Brasko::Extensions {
 
 namespace {
 
-int Compare(int a, int b) { return a < b ? -1 : (a > b ? 1 : 0); }
+int Compare(int a, int b) {
+    return a < b ? -1 : (a > b ? 1 : 0);
+}
 
-int ClampInt(int v, int min, int max) { return v < min ? min : (v > max ? max : v); }
+int ClampInt(int v, int min, int max) {
+    return v < min ? min : (v > max ? max : v);
+}
 
 float ClampFloat(float v, int min, int max) {
     const auto lo = static_cast<float>(min);
@@ -20,12 +24,18 @@ float ClampFloat(float v, int min, int max) {
     return v < lo ? lo : (v > hi ? hi : v);
 }
 
-int Truncate(float v) { return Engine::Mathf::SaturatingInt(static_cast<double>(v)); }
+int Truncate(float v) {
+    return Engine::Mathf::SaturatingInt(static_cast<double>(v));
+}
 
 // Nearest integer with an exact half to the even neighbour, in double precision (exact for floats).
-int RoundHalfEven(float v) { return Engine::Mathf::SaturatingInt(std::nearbyint(static_cast<double>(v))); }
+int RoundHalfEven(float v) {
+    return Engine::Mathf::SaturatingInt(std::nearbyint(static_cast<double>(v)));
+}
 
-int SignOf(int v) { return v > 0 ? 1 : (v < 0 ? -1 : 0); }
+int SignOf(int v) {
+    return v > 0 ? 1 : (v < 0 ? -1 : 0);
+}
 
 } // namespace
 
@@ -42,9 +52,13 @@ Engine::Vector2Int VectorExtension::Clamp(Engine::Vector2Int v, int min, int max
     return {ClampInt(v.x, min, max), ClampInt(v.y, min, max)};
 }
 
-Engine::Vector2Int VectorExtension::ToVec2Int(const Engine::Vector3& v) { return {Truncate(v.x), Truncate(v.y)}; }
+Engine::Vector2Int VectorExtension::ToVec2Int(const Engine::Vector3& v) {
+    return {Truncate(v.x), Truncate(v.y)};
+}
 
-Engine::Vector2Int VectorExtension::ToVec2Int(const Engine::Vector2& v) { return {Truncate(v.x), Truncate(v.y)}; }
+Engine::Vector2Int VectorExtension::ToVec2Int(const Engine::Vector2& v) {
+    return {Truncate(v.x), Truncate(v.y)};
+}
 
 Engine::Vector2Int VectorExtension::ToVec2IntRound(const Engine::Vector3& v) {
     return {RoundHalfEven(v.x), RoundHalfEven(v.y)};
@@ -54,19 +68,29 @@ Engine::Vector2Int VectorExtension::ToVec2IntRound(const Engine::Vector2& v) {
     return {RoundHalfEven(v.x), RoundHalfEven(v.y)};
 }
 
-Engine::Vector2Int VectorExtension::Sign(const Engine::Vector2Int& v) { return {SignOf(v.x), SignOf(v.y)}; }
+Engine::Vector2Int VectorExtension::Sign(const Engine::Vector2Int& v) {
+    return {SignOf(v.x), SignOf(v.y)};
+}
 
-Engine::Vector3Int VectorExtension::ToVec3(const Engine::Vector2Int& v) { return {v.x, v.y, 0}; }
+Engine::Vector3Int VectorExtension::ToVec3(const Engine::Vector2Int& v) {
+    return {v.x, v.y, 0};
+}
 
-Engine::Vector3 VectorExtension::ToVec3(const Engine::Vector2& v) { return {v.x, v.y, 0.0f}; }
+Engine::Vector3 VectorExtension::ToVec3(const Engine::Vector2& v) {
+    return {v.x, v.y, 0.0f};
+}
 
-Engine::Vector2 VectorExtension::ToVec2(const Engine::Vector3& v) { return {v.x, v.y}; }
+Engine::Vector2 VectorExtension::ToVec2(const Engine::Vector3& v) {
+    return {v.x, v.y};
+}
 
 float VectorExtension::ToAngle(Engine::Vector2 dir) {
     return DirectionExtension::SignedAngle(DirectionExtension::RefVec, dir);
 }
 
-Engine::Vector2 VectorExtension::ToVector2(float angle) { return {std::sin(angle), std::cos(angle)}; }
+Engine::Vector2 VectorExtension::ToVector2(float angle) {
+    return {std::sin(angle), std::cos(angle)};
+}
 
 Engine::Vector2 VectorExtension::ToCardinal(const Engine::Vector2& v, float minMagnitude) {
     if (v.x * v.x + v.y * v.y <= minMagnitude)
@@ -85,6 +109,8 @@ Engine::Vector2 VectorExtension::ToCardinal(const Engine::Vector2& v, float minM
     return best;
 }
 
-float VectorExtension::Random(const Engine::Vector2& range) { return Engine::Random::Range(range.x, range.y); }
+float VectorExtension::Random(const Engine::Vector2& range) {
+    return Engine::Random::Range(range.x, range.y);
+}
 
 } // namespace Brasko::Extensions

@@ -15,7 +15,8 @@ Engine::GameObject* SimpleObjectPool::GetDisabled() const {
     for (const auto& entry : objects) {
         Engine::GameObject* object = entry.Get();
         if (!object)
-            throw std::logic_error("SimpleObjectPool on " + GetGameObject()->Path() + " holds a missing object");
+            throw std::logic_error("SimpleObjectPool on " + GetGameObject()->Path() +
+                                   " holds a missing object");
         if (!object->ActiveSelf())
             return object;
     }

@@ -2,8 +2,8 @@
 
 #include <fmt/format.h>
 
-#include "platform/engine/Reflector.h"
 #include "platform/engine/Math/Mathf.h"
+#include "platform/engine/Reflector.h"
 #include "platform/engine/Time.h"
 
 namespace Brasko::Helper {
@@ -53,7 +53,9 @@ void Timer::Stop(bool clear) {
         Time = 0.0f;
 }
 
-void Timer::AddTargetTime(float value) { TargetTime += value; }
+void Timer::AddTargetTime(float value) {
+    TargetTime += value;
+}
 
 std::string Timer::GetMinSecTime() const {
     if (Time >= TargetTime)

@@ -12,7 +12,9 @@ std::string& SharedBuilder() {
     return builder;
 }
 
-bool IsNameChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '~'; }
+bool IsNameChar(char c) {
+    return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '~';
+}
 
 // The position of the '(' that opens the parameter list: the first one outside template arguments that is
 // not part of an "operator()" name.
@@ -63,7 +65,9 @@ void Deb::LogError(std::string_view message, const Engine::Object*, SourceLocati
     Write(Engine::LogLevel::Error, message, caller);
 }
 
-void Deb::LogException(const std::exception& exception, const Engine::Object*) { Engine::Log::Exception(exception); }
+void Deb::LogException(const std::exception& exception, const Engine::Object*) {
+    Engine::Log::Exception(exception);
+}
 
 void Deb::DrawLine(Engine::Vector3, Engine::Vector3, Engine::Color, float, bool) {}
 
@@ -73,13 +77,15 @@ void Deb::Write(Engine::LogLevel level, std::string_view message, const SourceLo
     Engine::Log::Write(level, FormatLine(message, caller.file_name(), MemberName(caller.function_name())));
 }
 
-std::string Deb::FormatLine(std::string_view message, std::string_view filePath, std::string_view memberName) {
+std::string Deb::FormatLine(std::string_view message, std::string_view filePath,
+                            std::string_view memberName) {
     std::string& builder = SharedBuilder();
     builder.clear();
     builder += Tag;
     if (!filePath.empty()) {
         const std::size_t separator = filePath.find_last_of("/\\");
-        std::string_view fileName = separator == std::string_view::npos ? filePath : filePath.substr(separator + 1);
+        std::string_view fileName =
+            separator == std::string_view::npos ? filePath : filePath.substr(separator + 1);
         const std::size_t dot = fileName.rfind('.');
         if (dot != std::string_view::npos && dot > 0)
             fileName = fileName.substr(0, dot);

@@ -34,14 +34,17 @@ public:
     static void LogException(const std::exception& exception, const Engine::Object* context = nullptr);
 
     /// Debug lines are drawn by the editor only; the game has no debug overlay, so these draw nothing.
-    static void DrawLine(Engine::Vector3 start, Engine::Vector3 end, Engine::Color color = Engine::Color::White(),
-                         float duration = 0.0f, bool depthTest = true);
-    static void DrawRay(Engine::Vector3 start, Engine::Vector3 dir, Engine::Color color = Engine::Color::White(),
-                        float duration = 0.0f, bool depthTest = true);
+    static void DrawLine(Engine::Vector3 start, Engine::Vector3 end,
+                         Engine::Color color = Engine::Color::White(), float duration = 0.0f,
+                         bool depthTest = true);
+    static void DrawRay(Engine::Vector3 start, Engine::Vector3 dir,
+                        Engine::Color color = Engine::Color::White(), float duration = 0.0f,
+                        bool depthTest = true);
 
     /// The line as written: tag, file base name (split at '/' and '\\', extension removed), member part,
     /// message. An empty path or member leaves its part out.
-    static std::string FormatLine(std::string_view message, std::string_view filePath, std::string_view memberName);
+    static std::string FormatLine(std::string_view message, std::string_view filePath,
+                                  std::string_view memberName);
     /// The bare member name in a compiler's function signature: "void A::B::Run(int) const" -> "Run".
     static std::string MemberName(std::string_view functionSignature);
 

@@ -1,8 +1,8 @@
 #include "framework/Runtime/Module.SaveLoad/SaveLoadSingleton.h"
 
 #include "framework/Runtime/Module.SaveLoad/RemoteStorage/RemoteStorageSelector.h"
-#include "platform/engine/Reflector.h"
 #include "platform/engine/FrameHooks.h"
+#include "platform/engine/Reflector.h"
 #include "platform/tasks/Awaiters.h"
 #include "platform/tasks/WhenAll.h"
 

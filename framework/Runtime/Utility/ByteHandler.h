@@ -16,7 +16,7 @@ public:
     ByteHandler() = delete;
 
     template <class T>
-        requires std::is_trivially_copyable_v<T>
+    requires std::is_trivially_copyable_v<T>
     static std::optional<std::vector<std::uint8_t>> StructToBytes(const T& value) {
         std::vector<std::uint8_t> bytes(sizeof(T));
         std::memcpy(bytes.data(), &value, sizeof(T));
@@ -24,7 +24,7 @@ public:
     }
     /// A missing structure is logged and gives none.
     template <class T>
-        requires std::is_trivially_copyable_v<T>
+    requires std::is_trivially_copyable_v<T>
     static std::optional<std::vector<std::uint8_t>> StructToBytes(const T* value) {
         if (!value) {
             LogError("StructToBytes: no structure to copy");
@@ -35,7 +35,7 @@ public:
 
     /// Reads sizeof(T) bytes (more are ignored); too few bytes are logged and give T's default value.
     template <class T>
-        requires std::is_trivially_copyable_v<T> && std::is_default_constructible_v<T>
+    requires std::is_trivially_copyable_v<T> && std::is_default_constructible_v<T>
     static T BytesToStruct(std::span<const std::uint8_t> bytes) {
         if (bytes.size() < sizeof(T)) {
             LogShortInput(bytes.size(), sizeof(T));

@@ -4,8 +4,8 @@
 #include <optional>
 #include <string>
 
-#include "platform/engine/TypeRegistry.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/TypeRegistry.h"
 #include "platform/services/GameServices.h"
 
 namespace Tovrin::Module::Achievement {

@@ -7,7 +7,8 @@ namespace Tovrin::Module::Analytics {
 
 ENGINE_REGISTER(AnalyticsSingleton);
 
-void AnalyticsSingleton::SendLevelStats(const SaveLoad::Architecture::LevelResultStatistic&, const Engine::Object*) {}
+void AnalyticsSingleton::SendLevelStats(const SaveLoad::Architecture::LevelResultStatistic&,
+                                        const Engine::Object*) {}
 
 void AnalyticsSingleton::Reflect(Engine::Reflector& r) {
     MonoSingleton::Reflect(r);

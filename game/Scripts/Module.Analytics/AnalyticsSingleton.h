@@ -16,7 +16,8 @@ public:
     bool IsInitialized() const { return isInitialized_; }
 
     /// Called after every clear with its statistic and the caller; does nothing.
-    static void SendLevelStats(const SaveLoad::Architecture::LevelResultStatistic& stats, const Engine::Object* context);
+    static void SendLevelStats(const SaveLoad::Architecture::LevelResultStatistic& stats,
+                               const Engine::Object* context);
 
     void Reflect(Engine::Reflector& r) override;
 

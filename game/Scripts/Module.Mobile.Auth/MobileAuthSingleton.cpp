@@ -1,8 +1,8 @@
 #include "game/Scripts/Module.Mobile.Auth/MobileAuthSingleton.h"
 
-#include "platform/engine/TypeRegistry.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Time.h"
+#include "platform/engine/TypeRegistry.h"
 #include "platform/services/GameServices.h"
 #include "platform/tasks/Awaiters.h"
 
@@ -15,7 +15,9 @@ namespace {
     Engine::RegisterStartupHook([] { MobileAuthSingleton::Init(); });
 } // namespace
 
-void MobileAuthSingleton::Init() { Initialize(); }
+void MobileAuthSingleton::Init() {
+    Initialize();
+}
 
 Tasks::Task<bool> MobileAuthSingleton::InitAsync() {
     co_await Tasks::WaitUntil(
@@ -44,16 +46,20 @@ void MobileAuthSingleton::Start() {
     services_->RequestSignIn();
 }
 
-void MobileAuthSingleton::OnAuthStatusChange(Services::SignInStatus status, const std::optional<std::string>& error) {
+void MobileAuthSingleton::OnAuthStatusChange(Services::SignInStatus status,
+                                             const std::optional<std::string>& error) {
     requestedAt_.reset();
     if (error)
         Engine::Log::Error(std::string(FailedLoginText) + *error);
     else
-        Engine::Log::Info(std::string("Game services sign-in completed: ") + Services::SignInStatusName(status));
+        Engine::Log::Info(std::string("Game services sign-in completed: ") +
+                          Services::SignInStatusName(status));
     isInitialized = true;
 }
 
-void MobileAuthSingleton::Update() { CheckSignInTimeout(); }
+void MobileAuthSingleton::Update() {
+    CheckSignInTimeout();
+}
 
 // Services that are available but never answer would hold start-up for ever; after the bound the wait
 // ends as a failed sign-in would.
@@ -65,7 +71,9 @@ void MobileAuthSingleton::CheckSignInTimeout() {
     OnAuthStatusChange(Services::SignInStatus::Failed, std::string("no sign-in status within 10 seconds"));
 }
 
-void MobileAuthSingleton::OnDestroy() { Unsubscribe(); }
+void MobileAuthSingleton::OnDestroy() {
+    Unsubscribe();
+}
 
 void MobileAuthSingleton::Unsubscribe() {
     statusListener_.Reset();

@@ -6,7 +6,8 @@ namespace Tovrin::SharedVariables {
 
 ENGINE_REGISTER(HouseReturnTypeVariable);
 
-bool HouseReturnTypeVariable::ValueEquals(const Core::DuredeHouse::Architecture::HouseReturnType& other) const {
+bool HouseReturnTypeVariable::ValueEquals(
+    const Core::DuredeHouse::Architecture::HouseReturnType& other) const {
     return Value() == other;
 }
 

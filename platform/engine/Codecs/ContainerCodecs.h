@@ -6,14 +6,14 @@
 #include <vector>
 
 #include "platform/engine/Codecs/ScalarCodecs.h"
-#include "platform/engine/SerializableDictionary.h"
 #include "platform/engine/SerialContext.h"
+#include "platform/engine/SerializableDictionary.h"
 
 namespace Engine {
 
 /// null is none.
 template <class T>
-    requires HasCodec<T>
+requires HasCodec<T>
 struct Codec<std::optional<T>> {
     static void Read(const Json& j, std::optional<T>& v, SerialContext& ctx) {
         if (j.is_null()) {
@@ -31,8 +31,7 @@ struct Codec<std::optional<T>> {
 
 namespace detail {
 // Lists and fixed arrays share one form; errors name the item ("cells[3]").
-template <class List>
-void ReadItems(const Json& j, List& v, SerialContext& ctx) {
+template <class List> void ReadItems(const Json& j, List& v, SerialContext& ctx) {
     using Item = typename List::value_type;
     for (std::size_t i = 0; i < j.size(); ++i) {
         ctx.fieldPath.push_back("[" + std::to_string(i) + "]");
@@ -46,8 +45,7 @@ void ReadItems(const Json& j, List& v, SerialContext& ctx) {
         ctx.fieldPath.pop_back();
     }
 }
-template <class List>
-Json WriteItems(const List& v, SerialContext& ctx) {
+template <class List> Json WriteItems(const List& v, SerialContext& ctx) {
     using Item = typename List::value_type;
     Json a = Json::array();
     for (const auto& item : v)
@@ -57,7 +55,7 @@ Json WriteItems(const List& v, SerialContext& ctx) {
 } // namespace detail
 
 template <class T, class A>
-    requires HasCodec<T>
+requires HasCodec<T>
 struct Codec<std::vector<T, A>> {
     static void Read(const Json& j, std::vector<T, A>& v, SerialContext& ctx) {
         if (!j.is_array())
@@ -70,7 +68,7 @@ struct Codec<std::vector<T, A>> {
 };
 
 template <class T, std::size_t N>
-    requires HasCodec<T>
+requires HasCodec<T>
 struct Codec<std::array<T, N>> {
     static void Read(const Json& j, std::array<T, N>& v, SerialContext& ctx) {
         if (!j.is_array())
@@ -84,7 +82,7 @@ struct Codec<std::array<T, N>> {
 
 /// A JSON object whose members are the entries, in file order.
 template <class K, class V>
-    requires HasCodec<V>
+requires HasCodec<V>
 struct Codec<SerializableDictionary<K, V>> {
     using Dictionary = SerializableDictionary<K, V>;
     static void Read(const Json& j, Dictionary& v, SerialContext& ctx) {

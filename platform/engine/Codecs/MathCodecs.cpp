@@ -42,29 +42,39 @@ Json Floats(std::initializer_list<float> values) {
 void Codec<Vector2>::Read(const Json& j, Vector2& v, SerialContext& ctx) {
     ReadFloats(j, &v.x, 2, ctx, "a list of 2 numbers");
 }
-Json Codec<Vector2>::Write(const Vector2& v, SerialContext&) { return Floats({v.x, v.y}); }
+Json Codec<Vector2>::Write(const Vector2& v, SerialContext&) {
+    return Floats({v.x, v.y});
+}
 
 void Codec<Vector3>::Read(const Json& j, Vector3& v, SerialContext& ctx) {
     ReadFloats(j, &v.x, 3, ctx, "a list of 3 numbers");
 }
-Json Codec<Vector3>::Write(const Vector3& v, SerialContext&) { return Floats({v.x, v.y, v.z}); }
+Json Codec<Vector3>::Write(const Vector3& v, SerialContext&) {
+    return Floats({v.x, v.y, v.z});
+}
 
 void Codec<Vector4>::Read(const Json& j, Vector4& v, SerialContext& ctx) {
     ReadFloats(j, &v.x, 4, ctx, "a list of 4 numbers");
 }
-Json Codec<Vector4>::Write(const Vector4& v, SerialContext&) { return Floats({v.x, v.y, v.z, v.w}); }
+Json Codec<Vector4>::Write(const Vector4& v, SerialContext&) {
+    return Floats({v.x, v.y, v.z, v.w});
+}
 
 void Codec<Vector2Int>::Read(const Json& j, Vector2Int& v, SerialContext& ctx) {
     int* parts[] = {&v.x, &v.y};
     ReadInts(j, parts, 2, ctx, "a list of 2 integers");
 }
-Json Codec<Vector2Int>::Write(const Vector2Int& v, SerialContext&) { return Json::array({v.x, v.y}); }
+Json Codec<Vector2Int>::Write(const Vector2Int& v, SerialContext&) {
+    return Json::array({v.x, v.y});
+}
 
 void Codec<Vector3Int>::Read(const Json& j, Vector3Int& v, SerialContext& ctx) {
     int* parts[] = {&v.x, &v.y, &v.z};
     ReadInts(j, parts, 3, ctx, "a list of 3 integers");
 }
-Json Codec<Vector3Int>::Write(const Vector3Int& v, SerialContext&) { return Json::array({v.x, v.y, v.z}); }
+Json Codec<Vector3Int>::Write(const Vector3Int& v, SerialContext&) {
+    return Json::array({v.x, v.y, v.z});
+}
 
 void Codec<Quaternion>::Read(const Json& j, Quaternion& q, SerialContext& ctx) {
     if (j.is_array() && j.size() == 3) {
@@ -77,16 +87,21 @@ void Codec<Quaternion>::Read(const Json& j, Quaternion& q, SerialContext& ctx) {
         detail::WrongKind(j, "3 Euler angles or a quaternion [x, y, z, w]", ctx);
     ReadFloats(j, &q.x, 4, ctx, "a quaternion");
 }
-Json Codec<Quaternion>::Write(const Quaternion& v, SerialContext&) { return Floats({v.x, v.y, v.z, v.w}); }
+Json Codec<Quaternion>::Write(const Quaternion& v, SerialContext&) {
+    return Floats({v.x, v.y, v.z, v.w});
+}
 
 void Codec<Color>::Read(const Json& j, Color& c, SerialContext& ctx) {
     if (j.is_string()) {
         std::string s = j.get<std::string>();
         bool ok = (s.size() == 7 || s.size() == 9) && s[0] == '#' &&
-                  std::all_of(s.begin() + 1, s.end(), [](char ch) { return std::isxdigit(static_cast<unsigned char>(ch)); });
+                  std::all_of(s.begin() + 1, s.end(),
+                              [](char ch) { return std::isxdigit(static_cast<unsigned char>(ch)); });
         if (!ok)
             ctx.Fail("expected a colour \"#RRGGBB\" or \"#RRGGBBAA\", got \"" + s + "\"");
-        auto byte = [&](std::size_t at) { return static_cast<float>(std::stoi(s.substr(at, 2), nullptr, 16)) / 255.0f; };
+        auto byte = [&](std::size_t at) {
+            return static_cast<float>(std::stoi(s.substr(at, 2), nullptr, 16)) / 255.0f;
+        };
         c = Color(byte(1), byte(3), byte(5), s.size() == 9 ? byte(7) : 1.0f);
         return;
     }
@@ -97,7 +112,9 @@ void Codec<Color>::Read(const Json& j, Color& c, SerialContext& ctx) {
         parts[i] = ReadFloat(j[i], ctx);
     c = Color(parts[0], parts[1], parts[2], parts[3]);
 }
-Json Codec<Color>::Write(const Color& v, SerialContext&) { return Floats({v.r, v.g, v.b, v.a}); }
+Json Codec<Color>::Write(const Color& v, SerialContext&) {
+    return Floats({v.r, v.g, v.b, v.a});
+}
 
 void Codec<Rect>::Read(const Json& j, Rect& r, SerialContext& ctx) {
     if (j.is_array()) {
@@ -106,7 +123,8 @@ void Codec<Rect>::Read(const Json& j, Rect& r, SerialContext& ctx) {
     }
     if (!j.is_object())
         detail::WrongKind(j, "a rectangle {\"x\", \"y\", \"width\", \"height\"}", ctx);
-    const std::pair<const char*, float*> members[] = {{"x", &r.x}, {"y", &r.y}, {"width", &r.width}, {"height", &r.height}};
+    const std::pair<const char*, float*> members[] = {
+        {"x", &r.x}, {"y", &r.y}, {"width", &r.width}, {"height", &r.height}};
     for (auto [name, field] : members)
         if (auto it = j.find(name); it != j.end()) {
             ctx.fieldPath.emplace_back(name);
@@ -114,7 +132,8 @@ void Codec<Rect>::Read(const Json& j, Rect& r, SerialContext& ctx) {
             ctx.fieldPath.pop_back();
         }
     for (auto it = j.begin(); it != j.end(); ++it)
-        if (std::none_of(std::begin(members), std::end(members), [&](const auto& m) { return it.key() == m.first; })) {
+        if (std::none_of(std::begin(members), std::end(members),
+                         [&](const auto& m) { return it.key() == m.first; })) {
             ctx.fieldPath.push_back(it.key());
             ctx.Fail("unknown field");
         }

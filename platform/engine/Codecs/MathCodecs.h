@@ -15,8 +15,7 @@ namespace Engine {
 // Vectors are lists of numbers ([x, y, z]); a rotation is 3 Euler angles or a quaternion [x, y, z, w]; a
 // colour is [r, g, b, a?] or "#RRGGBB(AA)"; a rectangle is [x, y, width, height] or an object of those.
 #define ENGINE_MATH_CODEC(Type)                                                                              \
-    template <>                                                                                              \
-    struct Codec<Type> {                                                                                     \
+    template <> struct Codec<Type> {                                                                         \
         static void Read(const Json& j, Type& v, SerialContext& ctx);                                        \
         static Json Write(const Type& v, SerialContext& ctx);                                                \
     }

@@ -21,7 +21,8 @@ void CheckMembers(const Json& j, std::initializer_list<const char*> allowed, Ser
     }
 }
 
-Object* ComponentNamed(GameObject* go, const std::string& typeName, const std::string& where, SerialContext& ctx) {
+Object* ComponentNamed(GameObject* go, const std::string& typeName, const std::string& where,
+                       SerialContext& ctx) {
     std::string error;
     const TypeInfo* info = TypeRegistry::FindByName(typeName, &error);
     if (!info)

@@ -22,8 +22,7 @@ void ReadEvent(const Json& j, EventBase& e, SerialContext& ctx);
 Json WriteEvent(const EventBase& e, SerialContext& ctx);
 
 /// The object itself when it is a T, else its (or a prefab root's) first component that is a T.
-template <class T>
-T* AsReferenced(Object* o) {
+template <class T> T* AsReferenced(Object* o) {
     if (!o)
         return nullptr;
     if (auto* t = dynamic_cast<T*>(o))
@@ -34,19 +33,18 @@ T* AsReferenced(Object* o) {
     return nullptr;
 }
 
-template <class Target>
-Target* ReadReferenced(const Json& j, SerialContext& ctx) {
+template <class Target> Target* ReadReferenced(const Json& j, SerialContext& ctx) {
     Object* o = ReadObjectRef(j, ctx, std::is_same_v<Target, GameObject>);
     Target* t = AsReferenced<Target>(o);
     if (o && !t)
-        ctx.Fail("the referenced object " + j.dump() + " is not a " + TypeRegistry::Demangle(typeid(Target).name()));
+        ctx.Fail("the referenced object " + j.dump() + " is not a " +
+                 TypeRegistry::Demangle(typeid(Target).name()));
     return t;
 }
 } // namespace detail
 
 /// Fields hold objects as Ref<T>.
-template <class T>
-struct Codec<Ref<T>> {
+template <class T> struct Codec<Ref<T>> {
     static void Read(const Json& j, Ref<T>& v, SerialContext& ctx) {
         v = Ref<T>(detail::ReadReferenced<std::remove_cv_t<T>>(j, ctx));
     }
@@ -57,7 +55,7 @@ struct Codec<Ref<T>> {
 
 /// Assets live for the whole run, so fields hold them as plain pointers.
 template <class T>
-    requires std::is_base_of_v<Asset, std::remove_cv_t<T>>
+requires std::is_base_of_v<Asset, std::remove_cv_t<T>>
 struct Codec<T*> {
     static void Read(const Json& j, T*& v, SerialContext& ctx) {
         using Target = std::remove_cv_t<T>;
@@ -77,15 +75,17 @@ struct Codec<T*> {
 
 /// Plain object pointers serve method and event arguments within one call.
 template <class T>
-    requires(std::is_base_of_v<Object, std::remove_cv_t<T>> && !std::is_base_of_v<Asset, std::remove_cv_t<T>>)
-struct Codec<T*> {
-    static void Read(const Json& j, T*& v, SerialContext& ctx) { v = detail::ReadReferenced<std::remove_cv_t<T>>(j, ctx); }
+requires(std::is_base_of_v<Object, std::remove_cv_t<T>> &&
+         !std::is_base_of_v<Asset, std::remove_cv_t<T>>) struct Codec<T*> {
+    static void Read(const Json& j, T*& v, SerialContext& ctx) {
+        v = detail::ReadReferenced<std::remove_cv_t<T>>(j, ctx);
+    }
     static Json Write(const T* v, SerialContext& ctx) { return detail::WriteObjectRef(v, ctx); }
 };
 
 /// A callback list's content listeners: [{"target": <reference>, "method": "Name", "args"?: [...]}].
 template <class T>
-    requires std::is_base_of_v<EventBase, T>
+requires std::is_base_of_v<EventBase, T>
 struct Codec<T> {
     static void Read(const Json& j, T& v, SerialContext& ctx) { detail::ReadEvent(j, v, ctx); }
     static Json Write(const T& v, SerialContext& ctx) { return detail::WriteEvent(v, ctx); }

@@ -11,8 +11,7 @@
 
 namespace Engine {
 
-template <>
-struct Codec<bool> {
+template <> struct Codec<bool> {
     static void Read(const Json& j, bool& v, SerialContext& ctx) {
         if (!j.is_boolean())
             detail::WrongKind(j, "true or false", ctx);
@@ -23,8 +22,7 @@ struct Codec<bool> {
 
 /// Integers of every width; a value outside the type's range is an error, never a wrapped number.
 template <class T>
-    requires(std::is_integral_v<T> && !std::is_same_v<T, bool>)
-struct Codec<T> {
+requires(std::is_integral_v<T> && !std::is_same_v<T, bool>) struct Codec<T> {
     static void Read(const Json& j, T& v, SerialContext& ctx) {
         if (!j.is_number_integer())
             detail::WrongKind(j, "an integer", ctx);
@@ -45,7 +43,7 @@ struct Codec<T> {
 
 /// Floating-point numbers; a value beyond the type's range is an error, never an infinity.
 template <class T>
-    requires std::is_floating_point_v<T>
+requires std::is_floating_point_v<T>
 struct Codec<T> {
     static void Read(const Json& j, T& v, SerialContext& ctx) {
         if (!j.is_number())
@@ -60,7 +58,7 @@ struct Codec<T> {
 
 /// Enumerations are stored as their numbers, as the saved data has always had them.
 template <class T>
-    requires std::is_enum_v<T>
+requires std::is_enum_v<T>
 struct Codec<T> {
     static void Read(const Json& j, T& v, SerialContext& ctx) {
         std::underlying_type_t<T> n{};
@@ -70,8 +68,7 @@ struct Codec<T> {
     static Json Write(T v, SerialContext&) { return Json(static_cast<std::underlying_type_t<T>>(v)); }
 };
 
-template <>
-struct Codec<std::string> {
+template <> struct Codec<std::string> {
     static void Read(const Json& j, std::string& v, SerialContext& ctx) {
         if (!j.is_string())
             detail::WrongKind(j, "text", ctx);

@@ -27,8 +27,16 @@ struct Vector2Int {
     constexpr Vector2Int operator-(Vector2Int o) const { return {x - o.x, y - o.y}; }
     constexpr Vector2Int operator-() const { return {-x, -y}; }
     constexpr Vector2Int operator*(int s) const { return {x * s, y * s}; }
-    Vector2Int& operator+=(Vector2Int o) { x += o.x; y += o.y; return *this; }
-    Vector2Int& operator-=(Vector2Int o) { x -= o.x; y -= o.y; return *this; }
+    Vector2Int& operator+=(Vector2Int o) {
+        x += o.x;
+        y += o.y;
+        return *this;
+    }
+    Vector2Int& operator-=(Vector2Int o) {
+        x -= o.x;
+        y -= o.y;
+        return *this;
+    }
     constexpr bool operator==(const Vector2Int&) const = default;
 };
 

@@ -228,7 +228,9 @@ void Lifecycle::Bury(std::unique_ptr<Object> object) {
         w->Internal().graveyard.push_back(std::move(object));
 }
 
-void Lifecycle::SetComponentOwner(Component* c, GameObject* go) { c->gameObject_ = go; }
+void Lifecycle::SetComponentOwner(Component* c, GameObject* go) {
+    c->gameObject_ = go;
+}
 
 std::vector<std::unique_ptr<GameObject>>& Lifecycle::Container(GameObject* object) {
     if (object->parent_)
@@ -249,7 +251,8 @@ std::unique_ptr<GameObject> Lifecycle::TakeFromContainer(GameObject* object) {
     return nullptr;
 }
 
-void Lifecycle::PutInContainer(std::unique_ptr<GameObject> object, GameObject* parent, Scene* scene, int index) {
+void Lifecycle::PutInContainer(std::unique_ptr<GameObject> object, GameObject* parent, Scene* scene,
+                               int index) {
     GameObject* raw = object.get();
     raw->parent_ = parent;
     raw->RefreshActiveInHierarchy();

@@ -14,8 +14,7 @@ class Scene;
 class Object;
 
 /// Runs a hook or callback; an exception is logged and ends only that call.
-template <class F>
-void GuardedCall(F&& f) {
+template <class F> void GuardedCall(F&& f) {
     try {
         f();
     } catch (const std::exception& e) {
@@ -40,9 +39,15 @@ struct Lifecycle {
     /// Update-phase lists: started, enabled behaviours of active live objects, ordered.
     static std::vector<Behaviour*> UpdateList();
     static void RunStarts();
-    static void CallFixedUpdate(Behaviour* b) { GuardedCall([b] { b->FixedUpdate(); }); }
-    static void CallUpdate(Behaviour* b) { GuardedCall([b] { b->Update(); }); }
-    static void CallLateUpdate(Behaviour* b) { GuardedCall([b] { b->LateUpdate(); }); }
+    static void CallFixedUpdate(Behaviour* b) {
+        GuardedCall([b] { b->FixedUpdate(); });
+    }
+    static void CallUpdate(Behaviour* b) {
+        GuardedCall([b] { b->Update(); });
+    }
+    static void CallLateUpdate(Behaviour* b) {
+        GuardedCall([b] { b->LateUpdate(); });
+    }
     static bool Runnable(Behaviour* b);
     /// Keeps a removed object's memory until the end of the frame, so hooks still on the stack stay valid.
     static void Bury(std::unique_ptr<Object> object);
@@ -50,7 +55,8 @@ struct Lifecycle {
     static void CopyEnabled(const Behaviour& from, Behaviour& to) { to.enabled_ = from.enabled_; }
     static void SetEnabledFlag(Behaviour& b, bool enabled) { b.enabled_ = enabled; }
     static std::unique_ptr<GameObject> TakeFromContainer(GameObject* object);
-    static void PutInContainer(std::unique_ptr<GameObject> object, GameObject* parent, Scene* scene, int index);
+    static void PutInContainer(std::unique_ptr<GameObject> object, GameObject* parent, Scene* scene,
+                               int index);
     static std::vector<std::unique_ptr<GameObject>>& Container(GameObject* object);
 };
 

@@ -19,9 +19,9 @@ TEST(ProgramModulesTest, EveryModuleIsRegisteredAndStartsAfterWhatItReads) {
         const char* before;
         const char* after;
     };
-    for (Case c : {Case{"content", "world"}, Case{"data-folder", "world"}, Case{"data-folder", "services"}, Case{"services", "display"},
-                   Case{"display", "audio"}, Case{"display", "input"}, Case{"audio", "world"},
-                   Case{"input", "world"}, Case{"world", "input-script"}}) {
+    for (Case c : {Case{"content", "world"}, Case{"data-folder", "world"}, Case{"data-folder", "services"},
+                   Case{"services", "display"}, Case{"display", "audio"}, Case{"display", "input"},
+                   Case{"audio", "world"}, Case{"input", "world"}, Case{"world", "input-script"}}) {
         SCOPED_TRACE(std::string(c.before) + " before " + c.after);
         ASSERT_LT(position(c.before), static_cast<long>(names.size())) << c.before << " is not registered";
         ASSERT_LT(position(c.after), static_cast<long>(names.size())) << c.after << " is not registered";

@@ -1,9 +1,9 @@
 #include "framework/Runtime/Core/MonoSingleton.h"
 
-#include "platform/engine/TypeRegistry.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/SceneManager.h"
+#include "platform/engine/TypeRegistry.h"
 #include "support/HeadlessWorld.h"
 
 #include <gtest/gtest.h>

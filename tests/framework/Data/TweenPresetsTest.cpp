@@ -9,8 +9,8 @@
 #include "framework/Runtime/Data/PunchTweenConfig.h"
 #include "framework/Runtime/Data/ShakeTweenConfig.h"
 #include "platform/data/Assets.h"
-#include "platform/engine/Reflector.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Reflector.h"
 #include "platform/tween/ValueTweens.h"
 #include "platform/ui/Image.h"
 #include "support/HeadlessWorld.h"
@@ -22,8 +22,7 @@ using Engine::Vector3;
 
 namespace {
 
-template <class T>
-T* Load(const std::string& path, std::string_view json) {
+template <class T> T* Load(const std::string& path, std::string_view json) {
     return dynamic_cast<T*>(Engine::Assets::AddFromJson(path, json));
 }
 
@@ -109,7 +108,8 @@ TEST(TweenPresets, PlainRecordsHoldTheirDefaults) {
     EXPECT_EQ(group.enabled, Color::White());
     EXPECT_EQ(group.disabled, (Color{0.5f, 0.5f, 0.5f, 1}));
     ColorGroup loaded;
-    Engine::RecordFromJson(loaded, Engine::Json::parse(R"({"enabled": [1, 0, 0, 1], "disabled": [0, 0, 1, 0.5]})"));
+    Engine::RecordFromJson(loaded,
+                           Engine::Json::parse(R"({"enabled": [1, 0, 0, 1], "disabled": [0, 0, 1, 0.5]})"));
     EXPECT_EQ(loaded.enabled, Color::Red());
     EXPECT_EQ(loaded.disabled, (Color{0, 0, 1, 0.5f}));
 }
@@ -121,7 +121,7 @@ TEST(EasePairTweenConfigExtension, OvershootTravelsWithElasticEasesOnly) {
         float expectedOvershoot;
     };
     const Case cases[] = {
-        {Ease::OutElastic, 3.0f}, {Ease::InElastic, 3.0f},  {Ease::InOutElastic, 3.0f},
+        {Ease::OutElastic, 3.0f},  {Ease::InElastic, 3.0f},  {Ease::InOutElastic, 3.0f},
         {Ease::OutBack, 1.70158f}, {Ease::InBack, 1.70158f}, {Ease::Linear, 1.70158f},
     };
     for (const Case& c : cases) {
@@ -130,7 +130,8 @@ TEST(EasePairTweenConfigExtension, OvershootTravelsWithElasticEasesOnly) {
         preset.easeB = Ease::InQuad;
         preset.overshoot = 3.0f;
         float value = 0.0f;
-        ::Tween::Tween tween = ::Tween::To([&value] { return value; }, [&value](float v) { value = v; }, 1.0f, 1.0f);
+        ::Tween::Tween tween =
+            ::Tween::To([&value] { return value; }, [&value](float v) { value = v; }, 1.0f, 1.0f);
         ::Tween::Tween& same = EasePairTweenConfigExtension::SetEase(tween, &preset, true);
         EXPECT_EQ(&same, &tween);
         ASSERT_TRUE(tween.Live());
@@ -147,7 +148,8 @@ TEST(EasePairTweenConfigExtension, OvershootTravelsWithElasticEasesOnly) {
 TEST(EasePairTweenConfigExtension, WithoutAPresetTheTweenIsUnchanged) {
     Engine::Testing::HeadlessWorld world;
     float value = 0.0f;
-    ::Tween::Tween tween = ::Tween::To([&value] { return value; }, [&value](float v) { value = v; }, 1.0f, 1.0f);
+    ::Tween::Tween tween =
+        ::Tween::To([&value] { return value; }, [&value](float v) { value = v; }, 1.0f, 1.0f);
     tween.SetEase(Ease::OutCubic);
     EasePairTweenConfigExtension::SetEase(tween, nullptr, true);
     EXPECT_EQ(tween.Live()->ease, Ease::OutCubic);
@@ -168,7 +170,7 @@ TEST(ColorTweenConfig, DoTwiceLeavesOneTweenThatStartsWhereTheFirstStopped) {
     ::Tween::Tween slot;
     preset.Do(slot, image, true);
     const ::Tween::Tween first = slot;
-    world.StepFrames(33);  // the first update is at elapsed 0, then 32 steps of 1/64 s: half way
+    world.StepFrames(33); // the first update is at elapsed 0, then 32 steps of 1/64 s: half way
     const Color halfway = image->GetColor();
     EXPECT_NEAR(halfway.r, 0.5f, 1e-4f);
 
@@ -177,7 +179,7 @@ TEST(ColorTweenConfig, DoTwiceLeavesOneTweenThatStartsWhereTheFirstStopped) {
     EXPECT_TRUE(slot.IsActive());
     EXPECT_FALSE(slot == first);
     world.StepFrames(1);
-    EXPECT_NEAR(image->GetColor().r, halfway.r, 1e-4f);  // it moves from where the first left off
+    EXPECT_NEAR(image->GetColor().r, halfway.r, 1e-4f); // it moves from where the first left off
 
     world.StepSeconds(1.1);
     EXPECT_EQ(image->GetColor(), preset.disabledColor);
@@ -188,7 +190,8 @@ TEST(ColorTweenConfig, WithoutAnImageTheSlotIsEmptied) {
     Engine::Testing::HeadlessWorld world;
     ColorTweenConfig preset;
     float value = 0.0f;
-    ::Tween::Tween slot = ::Tween::To([&value] { return value; }, [&value](float v) { value = v; }, 1.0f, 1.0f);
+    ::Tween::Tween slot =
+        ::Tween::To([&value] { return value; }, [&value](float v) { value = v; }, 1.0f, 1.0f);
     const ::Tween::Tween previous = slot;
     preset.Do(slot, nullptr, true);
     EXPECT_FALSE(previous.IsActive());

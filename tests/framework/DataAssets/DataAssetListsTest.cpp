@@ -15,8 +15,10 @@ using Brasko::DataAssets::SpriteList;
 TEST(AudioRefList, KeepsItsReferencesInContentOrder) {
     Engine::Testing::HeadlessWorld world;
     const auto* first = Engine::Assets::AddFromJson("Test/AudioRefList/First", R"({"$type": "AudioRefSO"})");
-    const auto* second = Engine::Assets::AddFromJson("Test/AudioRefList/Second", R"({"$type": "AudioRefSO"})");
-    auto* list = dynamic_cast<AudioRefList*>(Engine::Assets::AddFromJson("Test/AudioRefList/List",
+    const auto* second =
+        Engine::Assets::AddFromJson("Test/AudioRefList/Second", R"({"$type": "AudioRefSO"})");
+    auto* list = dynamic_cast<AudioRefList*>(Engine::Assets::AddFromJson(
+        "Test/AudioRefList/List",
         R"({"$type": "AudioRefList", "list": [{"asset": "Test/AudioRefList/Second"},
             {"asset": "Test/AudioRefList/First"}, null]})"));
     ASSERT_NE(list, nullptr);
@@ -29,15 +31,18 @@ TEST(AudioRefList, KeepsItsReferencesInContentOrder) {
 TEST(AudioRefList, AnAssetOfAnotherKindIsAContentError) {
     Engine::Testing::HeadlessWorld world;
     Engine::Assets::AddFromJson("Test/AudioRefList/NotASound", R"({"$type": "SpriteList"})");
-    EXPECT_THROW(Engine::Assets::AddFromJson("Test/AudioRefList/Wrong",
+    EXPECT_THROW(Engine::Assets::AddFromJson(
+                     "Test/AudioRefList/Wrong",
                      R"({"$type": "AudioRefList", "list": [{"asset": "Test/AudioRefList/NotASound"}]})"),
                  Engine::ContentError);
 }
 
 TEST(SpriteList, KeepsItsSpritesInContentOrder) {
     Engine::Testing::HeadlessWorld world;
-    auto* sprite = Engine::Assets::Add("Test/SpriteList/Dot", Engine::Sprite::Create(Engine::Texture2D::Create(2, 2)));
-    auto* list = dynamic_cast<SpriteList*>(Engine::Assets::AddFromJson("Test/SpriteList/List",
+    auto* sprite =
+        Engine::Assets::Add("Test/SpriteList/Dot", Engine::Sprite::Create(Engine::Texture2D::Create(2, 2)));
+    auto* list = dynamic_cast<SpriteList*>(Engine::Assets::AddFromJson(
+        "Test/SpriteList/List",
         R"({"$type": "SpriteList", "sprites": [{"asset": "Test/SpriteList/Dot"}, {"asset": "Test/SpriteList/Dot"}]})"));
     ASSERT_NE(list, nullptr);
     ASSERT_EQ(list->Sprites().size(), 2u);

@@ -43,7 +43,7 @@ TEST_F(ListenerFixture, ChangesRunTheMatchingListButEnablingReportsNothing) {
 
     flag.SetValue(false);
     EXPECT_EQ(falses, 1);
-    flag.SetValue(false);  // not a change
+    flag.SetValue(false); // not a change
     EXPECT_EQ(falses, 1);
     flag.SetValue(true);
     EXPECT_EQ(trues, 1);

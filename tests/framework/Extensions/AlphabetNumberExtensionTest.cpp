@@ -25,9 +25,10 @@ TEST(AlphabetNumberExtension, FormatsWithOneTruncatedDecimalAndUnit) {
         const char* text;
     };
     const Case cases[] = {
-        {999.9, "999"},       {1000, "1a"},        {1234, "1.2a"},     {1999, "1.9a"},
-        {999999, "999.9a"},   {1000000, "1b"},     {26500000000.0, "26.5c"}, {1e81, "1aa"},
-        {-5000, "-5000"},     {-5000.5, "-5000"},  {0, "0"},           {12.7, "12"},
+        {999.9, "999"},           {1000, "1a"},       {1234, "1.2a"},
+        {1999, "1.9a"},           {999999, "999.9a"}, {1000000, "1b"},
+        {26500000000.0, "26.5c"}, {1e81, "1aa"},      {-5000, "-5000"},
+        {-5000.5, "-5000"},       {0, "0"},           {12.7, "12"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(AlphabetNumberExtension::ToAlphabetString(c.value), c.text) << c.value;

@@ -14,8 +14,12 @@ TEST(DateTimeExtension, SecToTimePadsFieldsAndDoesNotWrapHours) {
         const char* text;
     };
     const Case cases[] = {
-        {0, "00:00:00"}, {59, "00:00:59"}, {3725, "01:02:05"}, {25 * 3600, "25:00:00"},
-        {100 * 3600 + 61, "100:01:01"}, {INT_MAX, "596523:14:07"},
+        {0, "00:00:00"},
+        {59, "00:00:59"},
+        {3725, "01:02:05"},
+        {25 * 3600, "25:00:00"},
+        {100 * 3600 + 61, "100:01:01"},
+        {INT_MAX, "596523:14:07"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(DateTimeExtension::SecToTime(c.seconds), c.text) << c.seconds;

@@ -70,7 +70,8 @@ TEST(ListExtension, GetRandomElementsTakesDistinctPositionsAndRejectsBadCounts) 
     EXPECT_EQ(list, (std::vector<int>{1, 1, 2, 3, 5}));
     EXPECT_FALSE(ListExtension::GetRandomElements(list, 6).has_value());
     EXPECT_FALSE(ListExtension::GetRandomElements(list, -1).has_value());
-    EXPECT_FALSE(ListExtension::GetRandomElements(static_cast<const std::vector<int>*>(nullptr), 0).has_value());
+    EXPECT_FALSE(
+        ListExtension::GetRandomElements(static_cast<const std::vector<int>*>(nullptr), 0).has_value());
 }
 
 TEST(ListExtension, GetRandomElementsOrderVariesAcrossDraws) {

@@ -10,9 +10,8 @@ TEST(MathfExtension, RoundToGoesToTheNearestMultipleWithHalvesToEven) {
         float value, step, result;
     };
     const Case cases[] = {
-        {7.5f, 5, 10},   {12.5f, 5, 10},  {2.5f, 1, 2},   {3.5f, 1, 4},  {-2.5f, 1, -2},
-        {-3.5f, 1, -4},  {7.4f, 5, 5},    {0.3f, 0.25f, 0.25f}, {1.0f, 0.5f, 1.0f},
-        {0.49999997f, 1, 0},
+        {7.5f, 5, 10},  {12.5f, 5, 10}, {2.5f, 1, 2},         {3.5f, 1, 4},       {-2.5f, 1, -2},
+        {-3.5f, 1, -4}, {7.4f, 5, 5},   {0.3f, 0.25f, 0.25f}, {1.0f, 0.5f, 1.0f}, {0.49999997f, 1, 0},
     };
     for (const Case& c : cases)
         EXPECT_FLOAT_EQ(MathfExtension::RoundTo(c.value, c.step), c.result) << c.value << " to " << c.step;

@@ -27,7 +27,7 @@ TEST(ReadonlyListExtenstion, FindIndexAndIndexOfGiveFirstPositionOrMinusOne) {
 TEST(ReadonlyListExtenstion, WalksACopySoThePredicateMayChangeTheSource) {
     std::vector<int> numbers{1, 2, 3};
     const int found = ReadonlyListExtenstion::Find(numbers, [&numbers](int n) {
-        numbers.push_back(n);  // would invalidate a walk over the source itself
+        numbers.push_back(n); // would invalidate a walk over the source itself
         return n == 3;
     });
     EXPECT_EQ(found, 3);

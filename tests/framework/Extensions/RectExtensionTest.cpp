@@ -15,11 +15,14 @@ TEST(RectExtension, InclusiveAndExclusiveBorders) {
         bool inclusive, exclusive;
     };
     const Case cases[] = {
-        {{0, 0, 10, 7}, {10, 7}, true, false}, {{0, 0, 10, 7}, {0, 0}, true, false},
-        {{0, 0, 10, 7}, {1, 1}, true, true},   {{0, 0, 10, 7}, {11, 3}, false, false},
+        {{0, 0, 10, 7}, {10, 7}, true, false},
+        {{0, 0, 10, 7}, {0, 0}, true, false},
+        {{0, 0, 10, 7}, {1, 1}, true, true},
+        {{0, 0, 10, 7}, {11, 3}, false, false},
         {{0, 0, 10, 7}, {5, -1}, false, false},
         // Negative sizes count from the other side.
-        {{10, 7, -10, -7}, {0, 0}, true, false}, {{10, 7, -10, -7}, {5, 3}, true, true},
+        {{10, 7, -10, -7}, {0, 0}, true, false},
+        {{10, 7, -10, -7}, {5, 3}, true, true},
         {{2, 2, 0, 0}, {2, 2}, true, false},
         // Sizes that reach past the int range do not overflow.
         {{std::numeric_limits<int>::max() - 1, 0, 10, 1}, {std::numeric_limits<int>::max(), 0}, true, false},

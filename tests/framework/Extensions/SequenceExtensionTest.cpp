@@ -32,7 +32,7 @@ TEST_F(SequenceFixture, ExistingTweensAreAppendedOrJoined) {
     ::Tween::Sequence sequence = ::Tween::Sequence::Create();
     SequenceExtension::SafeAppend(sequence, Make(1.0f));
     EXPECT_FLOAT_EQ(sequence.Duration(), 1.0f);
-    SequenceExtension::SafeJoin(sequence, Make(0.5f));  // runs alongside the first
+    SequenceExtension::SafeJoin(sequence, Make(0.5f)); // runs alongside the first
     EXPECT_FLOAT_EQ(sequence.Duration(), 1.0f);
     SequenceExtension::SafeJoin(sequence, ::Tween::Tween());
     SequenceExtension::SafeAppend(sequence, Make(0.5f));

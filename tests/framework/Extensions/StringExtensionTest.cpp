@@ -16,10 +16,21 @@ struct TextCase {
 
 TEST(StringExtension, GetNumberSymbolShortensWithTruncatedDecimal) {
     const TextCase cases[] = {
-        {"", ""},           {"000", "0"},         {"0042", "42"},        {"7", "7"},
-        {"999", "999"},     {"1000", "1K"},       {"1034", "1K"},        {"1234", "1.2K"},
-        {"12345", "12.3K"}, {"123456", "123.4K"}, {"1234567", "1.2M"},   {"1999999999", "1.9G"},
-        {"1234567890123", "1.2T"}, {"1234567890123456", "1234.5T"}, {"00001000", "1K"},
+        {"", ""},
+        {"000", "0"},
+        {"0042", "42"},
+        {"7", "7"},
+        {"999", "999"},
+        {"1000", "1K"},
+        {"1034", "1K"},
+        {"1234", "1.2K"},
+        {"12345", "12.3K"},
+        {"123456", "123.4K"},
+        {"1234567", "1.2M"},
+        {"1999999999", "1.9G"},
+        {"1234567890123", "1.2T"},
+        {"1234567890123456", "1234.5T"},
+        {"00001000", "1K"},
     };
     for (const TextCase& c : cases)
         EXPECT_EQ(StringExtension::GetNumberSymbol(c.input), c.expected) << c.input;
@@ -27,10 +38,14 @@ TEST(StringExtension, GetNumberSymbolShortensWithTruncatedDecimal) {
 
 TEST(StringExtension, FormatCommaGroupsEveryCharacterFromTheRight) {
     const TextCase cases[] = {
-        {"", ""},          {"123", "123"},         {"1234", "1,234"},   {"123456", "123,456"},
+        {"", ""},
+        {"123", "123"},
+        {"1234", "1,234"},
+        {"123456", "123,456"},
         {"1234567", "1,234,567"},
         // Every character counts, the sign included: this is the helper's documented grouping.
-        {"-123", "-,123"}, {"-1234", "-1,234"},
+        {"-123", "-,123"},
+        {"-1234", "-1,234"},
     };
     for (const TextCase& c : cases)
         EXPECT_EQ(StringExtension::FormatComma(c.input), c.expected) << c.input;
@@ -71,7 +86,7 @@ TEST(StringExtension, EncodingsReplaceEveryOccurrence) {
 
 TEST(StringExtension, CapitalizeUpperCasesOnlyTheFirstCharacter) {
     const TextCase cases[] = {
-        {"cat", "Cat"}, {"", ""},       {"Cat", "Cat"},   {"cAT", "CAT"}, {"1st", "1st"},
+        {"cat", "Cat"},       {"", ""},           {"Cat", "Cat"}, {"cAT", "CAT"},       {"1st", "1st"},
         {"éclair", "Éclair"}, {"ωmega", "Ωmega"}, {"кот", "Кот"}, {"고양이", "고양이"},
     };
     for (const TextCase& c : cases)
@@ -86,7 +101,10 @@ TEST(StringExtension, NullCheckStringKeepsTextAndTurnsMissingIntoEmpty) {
 TEST(StringExtension, MalformedUtf8BytesCountAsSingleCharacters) {
     const std::string broken = "ab\xE0\x80";
     EXPECT_EQ(StringExtension::Omit(broken, 3), std::string("ab\xE0") + "..");
-    EXPECT_EQ(StringExtension::Capitalize("\xFF" "a"), "\xFF" "a");
+    EXPECT_EQ(StringExtension::Capitalize("\xFF"
+                                          "a"),
+              "\xFF"
+              "a");
 }
 
 TEST(StringExtension, OmitOnALabelShortensItsTextWithThreeDots) {

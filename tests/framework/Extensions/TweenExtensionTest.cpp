@@ -38,10 +38,10 @@ TEST_F(ShakeFixture, ScaleShakeUsesThePresetAfterItsDelayWithoutItsEase) {
     EXPECT_EQ(shake.Delay(), 0.25f);
     EXPECT_FLOAT_EQ(shake.Duration(), 0.5f);
     EXPECT_NE(shake.Live()->ease, ::Tween::Ease::InBounce);
-    EXPECT_EQ(shake.Live()->link, nullptr);  // not tied to the object's lifetime
+    EXPECT_EQ(shake.Live()->link, nullptr); // not tied to the object's lifetime
 
     world.StepSeconds(0.2);
-    EXPECT_EQ(transform->LocalScale(), Vector3::One());  // still waiting out the delay
+    EXPECT_EQ(transform->LocalScale(), Vector3::One()); // still waiting out the delay
     bool moved = false;
     for (int i = 0; i < 20; ++i) {
         world.StepFrames(1);

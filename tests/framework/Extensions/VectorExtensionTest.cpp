@@ -85,8 +85,8 @@ TEST(VectorExtension, ToCardinalSnapsToTheBestAxisWithFixedTieOrder) {
         Vector2 axis;
     };
     const Case cases[] = {
-        {{0.05f, 0.05f}, 0.01f, {0, 0}},  // squared length 0.005 is below the threshold
-        {{0.5f, 0.0f}, 0.25f, {0, 0}},    // the squared length itself is compared, border included
+        {{0.05f, 0.05f}, 0.01f, {0, 0}}, // squared length 0.005 is below the threshold
+        {{0.5f, 0.0f}, 0.25f, {0, 0}},   // the squared length itself is compared, border included
         {{0.2f, 0.1f}, 0.01f, {1, 0}},   {{1, 1}, 0.01f, {0, 1}},   {{-1, 1}, 0.01f, {0, 1}},
         {{-1, -1}, 0.01f, {0, -1}},      {{1, -1}, 0.01f, {0, -1}}, {{-3, 0.5f}, 0.01f, {-1, 0}},
         {{0, -2}, 0.01f, {0, -1}},       {{2, 0}, 5.0f, {0, 0}},

@@ -33,13 +33,13 @@ TEST_F(PoolFixture, ResetListsTheDirectChildrenInChildOrder) {
 
 TEST_F(PoolFixture, GetDisabledGivesTheFirstInactiveElseTheFirstAndChangesNothing) {
     pool->Reset();
-    EXPECT_EQ(pool->GetDisabled(), a);  // all active: the first, although in use
+    EXPECT_EQ(pool->GetDisabled(), a); // all active: the first, although in use
     EXPECT_EQ(pool->GetDisabled(), a);
 
     c->SetActive(false);
     b->SetActive(false);
     EXPECT_EQ(pool->GetDisabled(), b);
-    EXPECT_FALSE(b->ActiveSelf());  // the caller activates what it gets
+    EXPECT_FALSE(b->ActiveSelf()); // the caller activates what it gets
 
     // Only the object's own flag counts: an active child of an inactive parent is not free.
     root->SetActive(false);
@@ -49,7 +49,7 @@ TEST_F(PoolFixture, GetDisabledGivesTheFirstInactiveElseTheFirstAndChangesNothin
 }
 
 TEST_F(PoolFixture, BrokenSetupsThrowNamingThePool) {
-    EXPECT_THROW(pool->GetDisabled(), std::logic_error);  // never filled
+    EXPECT_THROW(pool->GetDisabled(), std::logic_error); // never filled
     pool->Reset();
     a->SetActive(true);
     Engine::DestroyImmediate(a);

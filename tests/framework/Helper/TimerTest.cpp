@@ -121,8 +121,8 @@ TEST(TimerValues, TimeLeftAndProgressStayInRange) {
         float time, target, left, progress;
     };
     const Case cases[] = {
-        {0.0f, 2.0f, 2.0f, 0.0f},  {0.5f, 2.0f, 1.5f, 0.25f}, {3.0f, 2.0f, 0.0f, 1.0f},
-        {-1.0f, 2.0f, 2.0f, 0.0f}, {0.0f, 0.0f, 0.0f, 1.0f},  {5.0f, 0.0f, 0.0f, 1.0f},
+        {0.0f, 2.0f, 2.0f, 0.0f},  {0.5f, 2.0f, 1.5f, 0.25f},  {3.0f, 2.0f, 0.0f, 1.0f},
+        {-1.0f, 2.0f, 2.0f, 0.0f}, {0.0f, 0.0f, 0.0f, 1.0f},   {5.0f, 0.0f, 0.0f, 1.0f},
         {0.0f, -1.0f, 0.0f, 1.0f}, {-3.0f, -1.0f, 0.0f, 1.0f},
     };
     for (const Case& c : cases) {
@@ -140,8 +140,8 @@ TEST(TimerValues, GetMinSecTimeTruncatesAndPadsTheTimeLeft) {
         const char* text;
     };
     const Case cases[] = {
-        {0.0f, 75.9f, "01:15"},  {0.01f, 60.0f, "00:59"}, {0.0f, 0.0f, "00:00"},
-        {5.0f, 3.0f, "00:00"},   {0.0f, 6000.0f, "100:00"}, {0.0f, 9.5f, "00:09"},
+        {0.0f, 75.9f, "01:15"}, {0.01f, 60.0f, "00:59"},   {0.0f, 0.0f, "00:00"},
+        {5.0f, 3.0f, "00:00"},  {0.0f, 6000.0f, "100:00"}, {0.0f, 9.5f, "00:09"},
     };
     for (const Case& c : cases) {
         Timer timer;
@@ -153,7 +153,8 @@ TEST(TimerValues, GetMinSecTimeTruncatesAndPadsTheTimeLeft) {
 
 TEST(TimerValues, SceneDataSetsTheThreeValues) {
     Timer timer;
-    Engine::RecordFromJson(timer, Engine::Json::parse(R"({"IsEnabled": true, "Time": 0.25, "TargetTime": 2})"));
+    Engine::RecordFromJson(timer,
+                           Engine::Json::parse(R"({"IsEnabled": true, "Time": 0.25, "TargetTime": 2})"));
     EXPECT_TRUE(timer.IsEnabled);
     EXPECT_EQ(timer.Time, 0.25f);
     EXPECT_EQ(timer.TargetTime, 2.0f);

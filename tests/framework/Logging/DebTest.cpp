@@ -36,10 +36,7 @@ struct Probe {
         auto inner = [] { Deb::LogWarning("inside"); };
         inner();
     }
-    template <class T>
-    void EmitTyped(T) {
-        Deb::LogError("typed");
-    }
+    template <class T> void EmitTyped(T) { Deb::LogError("typed"); }
 };
 
 } // namespace
@@ -80,7 +77,9 @@ TEST(DebFormat, PartsAreJoinedWithoutSpacesAndEmptyPartsLeftOut) {
         {"", "", "[Brasko]msg"},
         {"/src/game/Scripts/Flow/TitleHandler.cpp", "Start", "[Brasko]TitleHandler(Start): msg"},
         {"C:\\work\\Assets\\Scripts\\TitleHandler.cs", "Awake", "[Brasko]TitleHandler(Awake): msg"},
-        {"mixed/dirs\\Foo.test.cpp", "", "[Brasko]Foo.test" "msg"},
+        {"mixed/dirs\\Foo.test.cpp", "",
+         "[Brasko]Foo.test"
+         "msg"},
         {"", "Run", "[Brasko](Run): msg"},
         {"NoExtension", "Run", "[Brasko]NoExtension(Run): msg"},
     };

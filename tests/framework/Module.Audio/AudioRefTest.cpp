@@ -45,7 +45,8 @@ TEST(AudioRefSO, LoadsItsFieldsAndValidatesOnlyWithAClip) {
     EXPECT_TRUE(ref->ShowLog());
     EXPECT_TRUE(ref->Validate());
 
-    auto* bare = dynamic_cast<AudioRefSO*>(Engine::Assets::AddFromJson("Test/AudioRefSO/Bare", R"({"$type": "AudioRefSO"})"));
+    auto* bare = dynamic_cast<AudioRefSO*>(
+        Engine::Assets::AddFromJson("Test/AudioRefSO/Bare", R"({"$type": "AudioRefSO"})"));
     ASSERT_NE(bare, nullptr);
     EXPECT_EQ(bare->Channel(), AudioChannel::Sfx_Effect);
     EXPECT_EQ(bare->Volume(), 1.0f);
@@ -64,16 +65,18 @@ TEST(AudioRefSO, LoadsItsFieldsAndValidatesOnlyWithAClip) {
 
 TEST(AudioRefSO, AMisspelledFieldIsAContentError) {
     Engine::Testing::HeadlessWorld world;
-    EXPECT_THROW(Engine::Assets::AddFromJson("Test/AudioRefSO/Typo", R"({"$type": "AudioRefSO", "_Volum": 1})"),
-                 Engine::ContentError);
+    EXPECT_THROW(
+        Engine::Assets::AddFromJson("Test/AudioRefSO/Typo", R"({"$type": "AudioRefSO", "_Volum": 1})"),
+        Engine::ContentError);
 }
 
 TEST(AudioRefRandomSO, EachReadDrawsAClipAndAnEmptyListNeverValidates) {
     Engine::Testing::HeadlessWorld world;
     const Engine::AudioClip* a = AddClip("Test/AudioRefRandomSO/A");
     const Engine::AudioClip* b = AddClip("Test/AudioRefRandomSO/B");
-    auto* ref = dynamic_cast<AudioRefRandomSO*>(Engine::Assets::AddFromJson("Test/AudioRefRandomSO/Pair",
-        R"({"$type": "AudioRefRandomSO", "channel": 1,
+    auto* ref = dynamic_cast<AudioRefRandomSO*>(
+        Engine::Assets::AddFromJson("Test/AudioRefRandomSO/Pair",
+                                    R"({"$type": "AudioRefRandomSO", "channel": 1,
             "clips": [{"asset": "Test/AudioRefRandomSO/A"}, {"asset": "Test/AudioRefRandomSO/B"}]})"));
     ASSERT_NE(ref, nullptr);
     EXPECT_EQ(ref->Channel(), AudioChannel::Sfx_Voice);

@@ -22,5 +22,6 @@ TEST(DefaultTweenValue, DefaultsConstructorAndContentForm) {
     EXPECT_EQ(loaded.delay, 0.5f);
     EXPECT_EQ(loaded.duration, 1.0f);
     EXPECT_EQ(loaded.ease, ::Tween::Ease::OutQuad);
-    EXPECT_THROW(Engine::RecordFromJson(loaded, Engine::Json::parse(R"({"delay": "soon"})")), Engine::ContentError);
+    EXPECT_THROW(Engine::RecordFromJson(loaded, Engine::Json::parse(R"({"delay": "soon"})")),
+                 Engine::ContentError);
 }

@@ -24,7 +24,7 @@ struct TypedPoolFixture : ::testing::Test {
 
 TEST_F(TypedPoolFixture, HandsOutTheComponentOfTheFirstInactiveObject) {
     Marker* m1 = first->AddComponent<Marker>();
-    first->AddComponent<Marker>();  // only the first T of a child is pooled
+    first->AddComponent<Marker>(); // only the first T of a child is pooled
     Marker* m2 = second->AddComponent<Marker>();
     pool->Reset();
     ASSERT_EQ(pool->objects.size(), 2u);
@@ -48,7 +48,9 @@ TEST_F(TypedPoolFixture, AChildWithoutTheComponentBreaksTheHandOut) {
     EXPECT_THROW(pool->GetDisabled(), std::logic_error);
 }
 
-TEST_F(TypedPoolFixture, AnEmptyPoolThrows) { EXPECT_THROW(pool->GetDisabled(), std::logic_error); }
+TEST_F(TypedPoolFixture, AnEmptyPoolThrows) {
+    EXPECT_THROW(pool->GetDisabled(), std::logic_error);
+}
 
 TEST(SimplePool_RectTransform, PoolsTheRectTransformsOfInterfaceChildren) {
     Engine::Testing::HeadlessWorld world;

@@ -57,7 +57,8 @@ TEST(SO_LevelData, BrokenFieldsAreErrorsNamingFileAndField) {
         {R"({"$type": "SO_LevelData", "stepLimit": "many"})", "stepLimit"},
         {R"({"$type": "SO_LevelData", "map": {"floors": [{"logicHash": 101, "colour": 3}]}})", "colour"},
         {R"({"$type": "SO_LevelData", "map": {"actors": [{"coord": [1, 2]}]}})", "coord"},
-        {R"({"$type": "SO_LevelData", "solutions": [{"stepCount": 1, "directions": ["Left"]}]})", "directions"},
+        {R"({"$type": "SO_LevelData", "solutions": [{"stepCount": 1, "directions": ["Left"]}]})",
+         "directions"},
         {R"({"$type": "SO_LevelData", "startDialogue": {"asset": "Nowhere/Missing"}})", "startDialogue"},
     };
     int n = 0;

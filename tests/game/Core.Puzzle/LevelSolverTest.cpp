@@ -18,12 +18,12 @@ const SO_EntityLogicHandler& Handler() {
 
 // The rock must leave the corridor into the upper or the lower pocket: two end boards, five moves each.
 const char* const Pockets = "# # # # # # # # # #\n"
-                       "# # # # # # # # # #\n"
-                       "# # _ _ # # # # # #\n"
-                       "# _P _R _ _G # # # # #\n"
-                       "# # _ _ # # # # # #\n"
-                       "# # # # # # # # # #\n"
-                       "# # # # # # # # # #\n";
+                            "# # # # # # # # # #\n"
+                            "# # _ _ # # # # # #\n"
+                            "# _P _R _ _G # # # # #\n"
+                            "# # _ _ # # # # # #\n"
+                            "# # # # # # # # # #\n"
+                            "# # # # # # # # # #\n";
 
 TEST(LevelSolver, CountsDistinctEndBoardsWithTheirShortestRoutes) {
     LevelSolver::Options options;

@@ -16,10 +16,11 @@ using Tovrin::Module::Cartoon::Architecture::SO_Cartoon;
 using Tovrin::Module::Dialogue::Architecture::DialogueSO;
 
 TEST(CatFlagUtility, ListsSingleCatsInBitOrder) {
-    EXPECT_EQ(CatFlagUtility::ToList(CatFlag::Ash | CatFlag::Daisy), (std::vector<CatFlag>{CatFlag::Daisy, CatFlag::Ash}));
+    EXPECT_EQ(CatFlagUtility::ToList(CatFlag::Ash | CatFlag::Daisy),
+              (std::vector<CatFlag>{CatFlag::Daisy, CatFlag::Ash}));
     EXPECT_EQ(CatFlagUtility::ToList(CatFlag::All),
-              (std::vector<CatFlag>{CatFlag::Nabi, CatFlag::Daisy, CatFlag::Alex, CatFlag::Sandy, CatFlag::Sunny,
-                                    CatFlag::Ash, CatFlag::Ember}));
+              (std::vector<CatFlag>{CatFlag::Nabi, CatFlag::Daisy, CatFlag::Alex, CatFlag::Sandy,
+                                    CatFlag::Sunny, CatFlag::Ash, CatFlag::Ember}));
     EXPECT_TRUE(CatFlagUtility::ToList(CatFlag::None).empty());
 }
 
@@ -37,7 +38,8 @@ TEST(SO_FurnitureData, SamePieceIsEqualHash) {
 
 TEST(SO_Cartoon, MaxLenghtCountsTheCutsOfEachType) {
     DialogueSO epilogue;
-    epilogue.Initialize("s", "l", "q", std::vector<Tovrin::Module::Dialogue::Architecture::Data::ScriptData>(5));
+    epilogue.Initialize("s", "l", "q",
+                        std::vector<Tovrin::Module::Dialogue::Architecture::Data::ScriptData>(5));
     SO_Cartoon cartoon;
     cartoon.cartoonType = CartoonType::Epilogue;
     cartoon.epilogueDialogue = &epilogue;

@@ -20,7 +20,9 @@ using Tovrin::Core::Puzzle::Entity::Enum::ActionResultType;
 using Tovrin::Core::Puzzle::Entity::Logic::SO_EntityLogicHandler;
 using Tovrin::Core::Puzzle::LevelEditor::LevelValidator;
 
-const SO_LevelTable& Table() { return *Engine::Assets::Load<SO_LevelTable>("Levels/LevelTable"); }
+const SO_LevelTable& Table() {
+    return *Engine::Assets::Load<SO_LevelTable>("Levels/LevelTable");
+}
 const SO_EntityLogicHandler& Handler() {
     return *Engine::Assets::Load<SO_EntityLogicHandler>("Puzzle/EntityLogicHandler");
 }

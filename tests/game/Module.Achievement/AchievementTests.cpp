@@ -95,9 +95,10 @@ TEST_F(AchievementTest, AFailingReportChangesNothingAndRaisesNothingButIsLogged)
 
 TEST_F(AchievementTest, TheAssetReadsItsKeysFromContent) {
     SO_Achievement achievement;
-    Engine::FromJson(achievement,
-                     Engine::Json::parse(R"({"memo": "note", "SteamKey": "S", "GooglePlayKey": "G", "AppStoreKey": "A"})"),
-                     "Achievements/Test");
+    Engine::FromJson(
+        achievement,
+        Engine::Json::parse(R"({"memo": "note", "SteamKey": "S", "GooglePlayKey": "G", "AppStoreKey": "A"})"),
+        "Achievements/Test");
     EXPECT_EQ(achievement.memo, "note");
     EXPECT_EQ(achievement.SteamKey(), "S");
     EXPECT_EQ(achievement.GooglePlayKey(), "G");
@@ -106,7 +107,8 @@ TEST_F(AchievementTest, TheAssetReadsItsKeysFromContent) {
 
 TEST(AnalyticsSingleton, SendingLevelStatsHasNoEffect) {
     Engine::Testing::HeadlessWorld world;
-    auto* analytics = Engine::GameObject::Create("Analytics")->AddComponent<Tovrin::Module::Analytics::AnalyticsSingleton>();
+    auto* analytics = Engine::GameObject::Create("Analytics")
+                          ->AddComponent<Tovrin::Module::Analytics::AnalyticsSingleton>();
     Tovrin::Module::SaveLoad::Architecture::LevelResultStatistic stats;
     stats._levelName = "Level_01";
     stats.stepCount = 12;

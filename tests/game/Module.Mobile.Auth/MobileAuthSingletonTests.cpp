@@ -21,7 +21,9 @@ using Reply = FakeGameServices::SignInReply;
 
 class MobileAuthTest : public ::testing::Test {
 protected:
-    MobileAuthSingleton* AddAuth() { return Engine::GameObject::Create("Auth")->AddComponent<MobileAuthSingleton>(); }
+    MobileAuthSingleton* AddAuth() {
+        return Engine::GameObject::Create("Auth")->AddComponent<MobileAuthSingleton>();
+    }
 
     ScopedFakeGameServices services;
     Engine::Testing::HeadlessWorld world;

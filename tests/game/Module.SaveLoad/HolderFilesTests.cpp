@@ -60,11 +60,16 @@ TEST_F(HolderFilesTest, EveryHolderChangeReachesItsFile) {
          [](auto& x) { EXPECT_TRUE(x.level->data.progressDict.At("Level_02").isLevelVisited); }},
         {"house visit", [&](auto& x) { x.level->OnVisitDuredeHouse(second); },
          [](auto& x) { EXPECT_TRUE(x.level->data.progressDict.At("Level_02").isDuredeHouseVisited); }},
-        {"epilogue", [&](auto& x) { x.level->OnClearLevel(ending, LevelResultStatistic()); x.level->ShowEpilogue(); },
+        {"epilogue",
+         [&](auto& x) {
+             x.level->OnClearLevel(ending, LevelResultStatistic());
+             x.level->ShowEpilogue();
+         },
          [](auto& x) { EXPECT_EQ(x.level->data.endingState, EndingState::CinematicShown); }},
         {"cat", [](auto& x) { x.house->EarnCat(CatFlag::Nabi | CatFlag::Ember); },
          [](auto& x) { EXPECT_TRUE(x.house->IsCatEarned(CatFlag::Nabi | CatFlag::Ember)); }},
-        {"furniture placed", [](auto& x) {
+        {"furniture placed",
+         [](auto& x) {
              x.house->EarnFurniture("Sofa");
              x.house->CraftFurniture("Sofa");
              x.FlushWrites();
@@ -101,8 +106,9 @@ TEST_F(HolderFilesTest, TheHouseFileNamesCatsByTheirNames) {
     w.house->EarnCat(CatFlag::Daisy | CatFlag::Nabi);
     w.house->EarnFurniture("Sofa");
     w.FlushWrites();
-    EXPECT_EQ(FileText("house.sav"),
-              R"({"progressDict":{"Nabi":{"isEarned":true},"Daisy":{"isEarned":true}},"furnitureDict":{"Sofa":1}})");
+    EXPECT_EQ(
+        FileText("house.sav"),
+        R"({"progressDict":{"Nabi":{"isEarned":true},"Daisy":{"isEarned":true}},"furnitureDict":{"Sofa":1}})");
 }
 
 TEST_F(HolderFilesTest, AHouseFileWithNumberKeysOrBrokenKeysReadsSafely) {

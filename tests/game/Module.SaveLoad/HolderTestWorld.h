@@ -36,7 +36,8 @@ public:
         Engine::Assets::AddFromJson("Resources/Brasko/SaveLoadConfig",
                                     R"({"$type": "SaveLoadConfig", "secret": "holder-tests-key-16"})");
         services->signedIn = true;
-        Engine::GameObject::Create("Achievements")->AddComponent<Tovrin::Module::Achievement::AchievementSingleton>();
+        Engine::GameObject::Create("Achievements")
+            ->AddComponent<Tovrin::Module::Achievement::AchievementSingleton>();
     }
 
     /// An achievement asset owned by the world, reported under `key`.
@@ -58,7 +59,8 @@ public:
     }
 
     /// A table of main and bonus levels owned by the world.
-    const SO_LevelTable* Table(std::vector<const SO_LevelData*> main, std::vector<const SO_LevelData*> bonus = {}) {
+    const SO_LevelTable* Table(std::vector<const SO_LevelData*> main,
+                               std::vector<const SO_LevelData*> bonus = {}) {
         auto t = std::make_unique<SO_LevelTable>();
         t->SetMainLevels(std::move(main));
         t->SetBonusLevels(std::move(bonus));
@@ -67,15 +69,11 @@ public:
     }
 
     /// A lone holder, not registered with any save singleton (for the holders' own logic).
-    template <class T>
-    T* LoneHolder() {
-        return Engine::GameObject::Create("Lone")->AddComponent<T>();
-    }
+    template <class T> T* LoneHolder() { return Engine::GameObject::Create("Lone")->AddComponent<T>(); }
 
     /// The save singleton with one holder of each kind, plain-text files, read as start-up reads them.
     /// `configure` sets the holders' scene data before the read.
-    template <class Configure>
-    void StartSaves(Configure configure) {
+    template <class Configure> void StartSaves(Configure configure) {
         saves = Engine::GameObject::Create("SaveLoad");
         auto* singleton = saves->AddComponent<Brasko::Module::SaveLoad::SaveLoadSingleton>();
         level = AddHolder<SaveDataHolder_Level>("Level", "level.sav");
@@ -95,8 +93,8 @@ public:
     void FlushWrites() {
         StepUntil([&] {
             for (Brasko::Module::SaveLoad::SaveDataHolder::SaveDataHolderBase* h :
-                 std::initializer_list<Brasko::Module::SaveLoad::SaveDataHolder::SaveDataHolderBase*>{level, house, hint,
-                                                                                                       tutorial})
+                 std::initializer_list<Brasko::Module::SaveLoad::SaveDataHolder::SaveDataHolderBase*>{
+                     level, house, hint, tutorial})
                 if (h && (h->IsDirty() || h->IsBlocked()))
                     return false;
             return true;
@@ -104,8 +102,7 @@ public:
     }
 
     /// Throws the save objects away and starts them again from the files.
-    template <class Configure>
-    void RestartSaves(Configure configure) {
+    template <class Configure> void RestartSaves(Configure configure) {
         FlushWrites();
         Engine::DestroyImmediate(saves);
         StartSaves(configure);
@@ -114,8 +111,7 @@ public:
         RestartSaves([] {});
     }
 
-    template <class Predicate>
-    void StepUntil(Predicate done, int maxFrames = 20) {
+    template <class Predicate> void StepUntil(Predicate done, int maxFrames = 20) {
         for (int i = 0; i < maxFrames && !done(); ++i)
             world.StepFrames(1);
     }
@@ -130,8 +126,7 @@ public:
     bool startedOk = false;
 
 private:
-    template <class T>
-    T* AddHolder(const std::string& name, const std::string& file) {
+    template <class T> T* AddHolder(const std::string& name, const std::string& file) {
         auto* holder = Engine::GameObject::Create(name, saves)->AddComponent<T>();
         holder->enableEncryption = false;
         holder->fileName = name;

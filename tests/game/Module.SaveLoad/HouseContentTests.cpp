@@ -21,7 +21,8 @@ TEST(FurnitureContent, PiecesHaveUniqueKeysAndEachExclusiveCategoryOneBuiltInPie
     std::set<int> hashes;
     std::set<std::string> keys;
     std::map<FurnitureCategory, int> builtIn;
-    for (const auto& entry : std::filesystem::directory_iterator(Engine::Assets::ContentRoot() / "Furniture")) {
+    for (const auto& entry :
+         std::filesystem::directory_iterator(Engine::Assets::ContentRoot() / "Furniture")) {
         if (entry.path().extension() != ".json")
             continue;
         const std::string path = "Furniture/" + entry.path().stem().string();

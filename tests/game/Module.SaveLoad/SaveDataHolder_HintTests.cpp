@@ -96,10 +96,10 @@ TEST_F(HintHolderTest, NoLevelOrAMissingPriceMeansNoHint) {
 
 TEST_F(HintHolderTest, ReadsItsPricesAndRatiosFromSceneData) {
     auto* hint = w.LoneHolder<SaveDataHolder_Hint>();
-    Engine::FromJson(*hint,
-                     Engine::Json::parse(R"({"fileName": "Hint", "fileNameHash": "h.sav", "enableEncryption": false,
+    Engine::FromJson(
+        *hint, Engine::Json::parse(R"({"fileName": "Hint", "fileNameHash": "h.sav", "enableEncryption": false,
                                              "hintPrice": {"1": 5, "2": 20}, "hintRatio": {"1": 0.5, "2": 1.0}})"),
-                     "Scenes/Test");
+        "Scenes/Test");
     EXPECT_EQ(hint->hintPrice.At(HintType::Full), 20);
     EXPECT_FLOAT_EQ(hint->HintRatio().At(HintType::Half), 0.5f);
 }

@@ -49,11 +49,8 @@ TEST_F(HouseHolderTest, IsCatEarnedNeedsEveryCatOfTheSet) {
         bool earned;
     };
     const std::vector<Case> cases = {
-        {CatFlag::None, true},
-        {CatFlag::Daisy, true},
-        {CatFlag::Daisy | CatFlag::Alex, false},
-        {CatFlag::Nabi, false},
-        {CatFlag::All, false},
+        {CatFlag::None, true},  {CatFlag::Daisy, true}, {CatFlag::Daisy | CatFlag::Alex, false},
+        {CatFlag::Nabi, false}, {CatFlag::All, false},
     };
     for (const auto& c : cases)
         EXPECT_EQ(h->IsCatEarned(c.cats), c.earned) << static_cast<int>(c.cats);
@@ -85,16 +82,20 @@ TEST_F(HouseHolderTest, FurnitureMovesOnlyAlongItsStates) {
     };
     const std::vector<Case> cases = {
         {"earn, never earned", std::nullopt, [](auto& x) { x.EarnFurniture("Sofa"); }, S::NotCrafted, true},
-        {"earn, stored as not earned", S::NotEarned, [](auto& x) { x.EarnFurniture("Sofa"); }, S::NotCrafted, true},
-        {"earn, already crafted", S::NotPlaced, [](auto& x) { x.EarnFurniture("Sofa"); }, S::NotPlaced, false},
+        {"earn, stored as not earned", S::NotEarned, [](auto& x) { x.EarnFurniture("Sofa"); }, S::NotCrafted,
+         true},
+        {"earn, already crafted", S::NotPlaced, [](auto& x) { x.EarnFurniture("Sofa"); }, S::NotPlaced,
+         false},
         {"craft, not crafted", S::NotCrafted, [](auto& x) { x.CraftFurniture("Sofa"); }, S::NotPlaced, true},
         {"craft, not earned", S::NotEarned, [](auto& x) { x.CraftFurniture("Sofa"); }, S::NotEarned, false},
         {"craft, never earned", std::nullopt, [](auto& x) { x.CraftFurniture("Sofa"); }, std::nullopt, false},
         {"place", S::NotPlaced, [](auto& x) { x.ToggleFurnitureState("Sofa", S::Placed); }, S::Placed, true},
-        {"remove", S::Placed, [](auto& x) { x.ToggleFurnitureState("Sofa", S::NotPlaced); }, S::NotPlaced, true},
-        {"place again", S::Placed, [](auto& x) { x.ToggleFurnitureState("Sofa", S::Placed); }, S::Placed, false},
-        {"toggle to not crafted", S::Placed, [](auto& x) { x.ToggleFurnitureState("Sofa", S::NotCrafted); }, S::Placed,
+        {"remove", S::Placed, [](auto& x) { x.ToggleFurnitureState("Sofa", S::NotPlaced); }, S::NotPlaced,
+         true},
+        {"place again", S::Placed, [](auto& x) { x.ToggleFurnitureState("Sofa", S::Placed); }, S::Placed,
          false},
+        {"toggle to not crafted", S::Placed, [](auto& x) { x.ToggleFurnitureState("Sofa", S::NotCrafted); },
+         S::Placed, false},
         {"toggle to not earned", S::NotPlaced, [](auto& x) { x.ToggleFurnitureState("Sofa", S::NotEarned); },
          S::NotPlaced, false},
     };

@@ -90,7 +90,8 @@ TEST_F(LevelHolderTest, AClearMovesTheFurthestAndCurrentLevelsByTheClearedLevels
     };
     const std::vector<Case> cases = {
         {"first clear of a new game", "Level_01", "", main[0], "Level_02", "Level_01", "Level_02", false},
-        {"replay of a middle level", "Level_06", "Level_05", main[2], "Level_04", "Level_05", "Level_06", false},
+        {"replay of a middle level", "Level_06", "Level_05", main[2], "Level_04", "Level_05", "Level_06",
+         false},
         {"the furthest level", "Level_06", "Level_05", main[5], "Level_07", "Level_06", "Level_07", false},
         {"the last main level", "Level_10", "Level_09", main[9], "Level_10", "Level_10", "Ending", true},
         {"a bonus level", "Level_06", "Level_05", bonus, "Level_06", "Level_05", "Level_06", false},
@@ -175,7 +176,8 @@ TEST_F(LevelHolderTest, TheTutorialIsClearOnceTheFurthestLevelReachesItsLastLeve
         std::string max;
         bool clear;
     };
-    for (const auto& c : std::vector<Case>{{"", false}, {"Level_02", false}, {"Level_03", true}, {"Level_08", true}})
+    for (const auto& c :
+         std::vector<Case>{{"", false}, {"Level_02", false}, {"Level_03", true}, {"Level_08", true}})
         EXPECT_EQ(Holder("", c.max)->IsTutorialClear(), c.clear) << c.max;
 }
 
@@ -228,7 +230,8 @@ TEST_F(ClearAchievementsTest, AClearReportsItsAchievementsInOrder) {
     w.level->OnClearLevel(first, Play());
 
     EXPECT_EQ(w.services->ReportedIds(),
-              (std::vector<std::string>{"CAT_DAISY", "CLEAR_FIRST", "CLEAR_COUNT_2", "CLEAR_ALL", "CLEAR_ALL_MIN"}));
+              (std::vector<std::string>{"CAT_DAISY", "CLEAR_FIRST", "CLEAR_COUNT_2", "CLEAR_ALL",
+                                        "CLEAR_ALL_MIN"}));
     EXPECT_TRUE(w.house->IsCatEarned(CatFlag::Daisy));
 }
 

@@ -14,17 +14,20 @@ using Tovrin::SharedVariables::HouseReturnTypeVariable;
 TEST(HouseReturnTypeVariable, ValueEqualsHoldsExactlyForTheHeldValue) {
     HouseReturnTypeVariable variable;
     variable.SetInitialValue(HouseReturnType::MissionSelect);
-    for (auto other : {HouseReturnType::None, HouseReturnType::HouseForced, HouseReturnType::MissionSelectForced,
-                       HouseReturnType::House, HouseReturnType::MissionSelect})
-        EXPECT_EQ(variable.ValueEquals(other), other == HouseReturnType::MissionSelect) << static_cast<int>(other);
+    for (auto other :
+         {HouseReturnType::None, HouseReturnType::HouseForced, HouseReturnType::MissionSelectForced,
+          HouseReturnType::House, HouseReturnType::MissionSelect})
+        EXPECT_EQ(variable.ValueEquals(other), other == HouseReturnType::MissionSelect)
+            << static_cast<int>(other);
 }
 
 TEST(HouseReturnTypeVariable, ASetFiresTheChangeEventOnlyWhenTheValueChanges) {
     Engine::Testing::HeadlessWorld world;
     HouseReturnTypeVariable variable;
     std::vector<std::pair<HouseReturnType, HouseReturnType>> changes;
-    auto recording =
-        variable.AddListener([&](const HouseReturnType& v, const HouseReturnType& previous) { changes.emplace_back(v, previous); });
+    auto recording = variable.AddListener([&](const HouseReturnType& v, const HouseReturnType& previous) {
+        changes.emplace_back(v, previous);
+    });
 
     variable.SetValue(HouseReturnType::HouseForced);
     variable.SetValue(HouseReturnType::HouseForced);

@@ -23,7 +23,8 @@ using Engine::WavFile;
 namespace {
 
 std::filesystem::path TempFolder(const std::string& name) {
-    auto dir = std::filesystem::temp_directory_path() / ("tovrin-audio-" + name + "-" + std::to_string(::getpid()));
+    auto dir =
+        std::filesystem::temp_directory_path() / ("tovrin-audio-" + name + "-" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
     return dir;
 }
@@ -292,7 +293,8 @@ TEST(AudioClipAsset, BrokenClipsNameTheFileAndTheField) {
     options.contentRoot = root;
     Engine::Testing::HeadlessWorld world(options);
     for (auto& c : cases) {
-        std::string error = ErrorOf([&] { Engine::Assets::Load<AudioClip>(std::string("Sounds/") + c.name); });
+        std::string error =
+            ErrorOf([&] { Engine::Assets::Load<AudioClip>(std::string("Sounds/") + c.name); });
         EXPECT_NE(error.find(c.expected), std::string::npos) << c.name << ": " << error;
     }
     EXPECT_FALSE(pipe.ReleasedAReader()) << "a clip waited on a pipe";

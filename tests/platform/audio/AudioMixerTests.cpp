@@ -51,8 +51,8 @@ TEST(AudioMixer, PitchResamplesAndEndsOneShotsEarlier) {
         int clipRate;
         int framesToEnd; // output frames at 48 kHz until a 4800-frame clip has played out
     };
-    for (const Case& c : std::vector<Case>{{1.0f, 48000, 4800}, {2.0f, 48000, 2400}, {0.5f, 48000, 9600},
-                                           {1.0f, 24000, 9600}}) {
+    for (const Case& c : std::vector<Case>{
+             {1.0f, 48000, 4800}, {2.0f, 48000, 2400}, {0.5f, 48000, 9600}, {1.0f, 24000, 9600}}) {
         AudioMixer mixer(48000);
         auto clip = AudioTest::ConstantClip(0.5f, 4800, c.clipRate);
         AudioMixer::VoiceSettings s;

@@ -11,8 +11,8 @@ namespace AudioTest {
 
 /// A mono clip whose every sample is `value`: easy to find in a mix.
 inline std::unique_ptr<Engine::AudioClip> ConstantClip(float value, int frames, int rate = 48000) {
-    return Engine::AudioClip::FromSamples("constant", std::vector<float>(static_cast<std::size_t>(frames), value), 1,
-                                          rate);
+    return Engine::AudioClip::FromSamples(
+        "constant", std::vector<float>(static_cast<std::size_t>(frames), value), 1, rate);
 }
 
 /// Index of the first stereo frame whose left sample is not zero, or -1.

@@ -34,9 +34,9 @@ TEST(SoundsContent, EveryShippedSoundLoadsAudiblyWithoutClipping) {
         const char* path;
         float minLength, maxLength;
     };
-    std::vector<Case> cases{{"Sounds/Step", 0.03f, 0.2f},        {"Sounds/Push", 0.1f, 0.5f},
-                            {"Sounds/FailBump", 0.05f, 0.4f},    {"Sounds/Fall", 0.3f, 1.2f},
-                            {"Sounds/Explosion", 0.5f, 2.0f},    {"Sounds/ClearJingle", 0.8f, 2.5f},
+    std::vector<Case> cases{{"Sounds/Step", 0.03f, 0.2f},         {"Sounds/Push", 0.1f, 0.5f},
+                            {"Sounds/FailBump", 0.05f, 0.4f},     {"Sounds/Fall", 0.3f, 1.2f},
+                            {"Sounds/Explosion", 0.5f, 2.0f},     {"Sounds/ClearJingle", 0.8f, 2.5f},
                             {"Sounds/ButtonClick", 0.02f, 0.15f}, {"Sounds/MusicPuzzle", 8.0f, 8.0f},
                             {"Sounds/MusicHouse", 9.6f, 9.6f}};
     int found = 0;

@@ -6,11 +6,11 @@
 #include <string>
 
 #include "platform/data/Assets.h"
-#include "platform/engine/ContentError.h"
-#include "platform/engine/Reflector.h"
 #include "platform/data/SceneLoader.h"
 #include "platform/engine/Behaviour.h"
+#include "platform/engine/ContentError.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Reflector.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/Transform.h"
 #include "support/HeadlessWorld.h"
@@ -79,22 +79,27 @@ protected:
     }
     static std::filesystem::path Folder() {
         static std::filesystem::path folder = [] {
-            auto f = std::filesystem::temp_directory_path() / ("tovrin-content-test-" + std::to_string(::getpid()));
+            auto f = std::filesystem::temp_directory_path() /
+                     ("tovrin-content-test-" + std::to_string(::getpid()));
             std::filesystem::remove_all(f);
             auto write = [&](const std::string& rel, const std::string& text) {
                 std::filesystem::create_directories((f / rel).parent_path());
                 std::ofstream(f / rel) << text;
             };
-            write("Levels/Level_01.json",
-                  R"({"$type": "LevelInfo", "displayName": "First", "stepLimit": 12, "next": {"asset": "Levels/Level_02"}})");
-            write("Levels/Level_02.json", R"({"$type": "LevelInfo", "$name": "Second", "next": {"asset": "Levels/Level_01"}})");
+            write(
+                "Levels/Level_01.json",
+                R"({"$type": "LevelInfo", "displayName": "First", "stepLimit": 12, "next": {"asset": "Levels/Level_02"}})");
+            write("Levels/Level_02.json",
+                  R"({"$type": "LevelInfo", "$name": "Second", "next": {"asset": "Levels/Level_01"}})");
             write("Levels/Broken.json", R"({"$type": "LevelInfo", "stepLimit": "many"})");
             write("Levels/NotJson.json", "{\"$type\": \"LevelInfo\",\n  \"stepLimit\": 3,,\n}");
-            write("Resources/Brasko/SaveLoadConfig.json", R"({"$type": "LevelInfo", "displayName": "config"})");
+            write("Resources/Brasko/SaveLoadConfig.json",
+                  R"({"$type": "LevelInfo", "displayName": "config"})");
             write("Notes/Hello.note", "hello there");
             write("Notes/Both.note", "from the note");
             write("Notes/Both.json", R"({"$type": "LevelInfo", "displayName": "from the json"})");
-            write("Prefabs/Loop.json", R"({"$type": "Prefab", "name": "Loop", "children": [{"prefab": "Prefabs/Loop"}]})");
+            write("Prefabs/Loop.json",
+                  R"({"$type": "Prefab", "name": "Loop", "children": [{"prefab": "Prefabs/Loop"}]})");
             write("Levels/HugeNumber.json", R"({"$type": "LevelInfo", "stepLimit": -1e400})");
             write("Prefabs/HugeNumber.json", R"({"$type": "Prefab", "name": "Big", "layer": 1e400})");
             // A link to a file outside the content folder, and one to a file inside it.
@@ -103,7 +108,8 @@ protected:
                 << R"({"$type": "LevelInfo", "displayName": "secret"})";
             std::filesystem::create_symlink(f.string() + "-outside/Secret.json", f / "Levels/Linked.json");
             std::filesystem::create_symlink(f / "Levels/Level_01.json", f / "Levels/Alias.json");
-            write("Prefabs/Pawn.json", R"({"$type": "Prefab", "name": "Pawn", "components": [{"$type": "Mover", "speed": 4}]})");
+            write("Prefabs/Pawn.json",
+                  R"({"$type": "Prefab", "name": "Pawn", "components": [{"$type": "Mover", "speed": 4}]})");
             return f;
         }();
         return folder;
@@ -127,7 +133,8 @@ protected:
         auto errors = world.Errors();
         if (s)
             return errors.empty() ? "" : "loaded, but logged: " + errors[0];
-        return errors.size() == 1 ? errors[0] : "expected one error line, got " + std::to_string(errors.size());
+        return errors.size() == 1 ? errors[0]
+                                  : "expected one error line, got " + std::to_string(errors.size());
     }
 
     Testing::HeadlessWorld world;
@@ -273,8 +280,8 @@ TEST_F(ContentTest, EachKindOfBadSceneInputIsOneErrorLineNamingFileObjectAndFiel
     };
     for (const Case& c : cases) {
         std::string line = SceneError(c.objects);
-        EXPECT_EQ(line.rfind(c.error, 0), 0u) << "input:    " << c.objects << "\nexpected: " << c.error
-                                               << "\nactual:   " << line;
+        EXPECT_EQ(line.rfind(c.error, 0), 0u)
+            << "input:    " << c.objects << "\nexpected: " << c.error << "\nactual:   " << line;
     }
 }
 
@@ -299,7 +306,8 @@ TEST_F(ContentTest, ObjectTreesWriteBackToContentJsonThatLoadsTheSame) {
 // Every value of a valid scene, replaced by every kind of JSON value in turn.
 void ForEachMutation(const Json& node, Json& root, Json::json_pointer at,
                      const std::function<void(const Json&, const std::string&)>& visit) {
-    static const Json kinds[] = {nullptr, true, 3, -1.5, "x", Json::array(), Json::object(), Json::array({1, 2, 3})};
+    static const Json kinds[] = {
+        nullptr, true, 3, -1.5, "x", Json::array(), Json::object(), Json::array({1, 2, 3})};
     for (const Json& kind : kinds) {
         if (at.empty())
             break;

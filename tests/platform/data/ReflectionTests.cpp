@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "platform/engine/Behaviour.h"
 #include "platform/engine/ContentError.h"
+#include "platform/engine/GameObject.h"
 #include "platform/engine/Reflector.h"
 #include "platform/engine/SerializableDictionary.h"
-#include "platform/engine/Behaviour.h"
-#include "platform/engine/GameObject.h"
 #include "support/HeadlessWorld.h"
 
 using namespace Engine;
@@ -37,8 +37,7 @@ struct Version {
 
 } // namespace
 
-template <>
-struct Engine::Codec<Version> {
+template <> struct Engine::Codec<Version> {
     static void Read(const Json& j, Version& v, SerialContext& ctx) {
         if (!j.is_string() || std::sscanf(j.get<std::string>().c_str(), "%d.%d", &v.major, &v.minor) != 2)
             ctx.Fail("expected a version \"major.minor\"");
@@ -158,7 +157,8 @@ TEST(ReflectionTest, BadValuesNameTheNestedField) {
             ADD_FAILURE() << c.json << " was accepted";
         } catch (const ContentError& error) {
             EXPECT_EQ(std::string(error.what()).rfind(std::string("Data/Sample.json: ") + c.error, 0), 0u)
-                << c.json << "\n" << error.what();
+                << c.json << "\n"
+                << error.what();
         }
     }
 }

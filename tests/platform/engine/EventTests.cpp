@@ -5,13 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine/Reflector.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Bind.h"
 #include "platform/engine/Destroy.h"
 #include "platform/engine/Event.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Instantiate.h"
+#include "platform/engine/Reflector.h"
 #include "platform/engine/Scene.h"
 #include "support/HeadlessWorld.h"
 
@@ -156,7 +156,7 @@ TEST(EventObjectArgumentTest, ObjectsPassThroughContentListenersAndLiteralRefere
         {"name": "Pair", "components": [{"$type": "Picker",
             "onPick": [{"target": {"ref": "Pair"}, "method": "Pick", "args": [{"ref": "Pair/Inner"}]}]}],
          "children": [{"name": "Inner"}]}]})",
-                                "Pick2");
+                                       "Pick2");
     ASSERT_NE(scene, nullptr) << world.Errors().front();
     auto roots = scene->GetRootGameObjects();
     auto* picker = roots[0]->GetComponent<Picker>();
@@ -169,7 +169,8 @@ TEST(EventObjectArgumentTest, ObjectsPassThroughContentListenersAndLiteralRefere
     GameObject* copy = Instantiate(roots[2]);
     auto* copied = copy->GetComponent<Picker>();
     copied->onPick.Invoke(nullptr);
-    EXPECT_EQ(copied->picked, copy->GetChild(0)) << "literal object arguments inside a copy point into the copy";
+    EXPECT_EQ(copied->picked, copy->GetChild(0))
+        << "literal object arguments inside a copy point into the copy";
     EXPECT_EQ(ToJson(*pair)["onPick"][0]["args"][0], (Json{{"ref", "Pair/Inner"}}));
     EXPECT_TRUE(world.Errors().empty()) << world.Errors().front();
 }
@@ -203,10 +204,12 @@ TEST(EventLoadingTest, BadCallbacksAreContentErrorsNamingTheField) {
     for (const Case& c : cases) {
         Testing::HeadlessWorld world;
         std::string scene = std::string(R"({"objects": [{"name": "A", "components": [{"$type": "Receiver"}]},
-            {"name": "Button", "components": [{"$type": "Clicker", "onClick": [)") + c.callback + "]}]}]}";
+            {"name": "Button", "components": [{"$type": "Clicker", "onClick": [)") +
+                            c.callback + "]}]}]}";
         EXPECT_EQ(world.LoadSceneJson(scene, "Bad"), nullptr) << c.callback;
         ASSERT_EQ(world.Errors().size(), 1u) << c.callback;
-        EXPECT_NE(world.Errors()[0].find("Bad.json: object \"Button\": field \"Clicker.onClick[0]"), std::string::npos)
+        EXPECT_NE(world.Errors()[0].find("Bad.json: object \"Button\": field \"Clicker.onClick[0]"),
+                  std::string::npos)
             << world.Errors()[0];
         EXPECT_NE(world.Errors()[0].find(c.problem), std::string::npos) << world.Errors()[0];
     }

@@ -4,12 +4,12 @@
 #include <vector>
 
 #include "platform/data/Assets.h"
-#include "platform/engine/Prefab.h"
-#include "platform/engine/Reflector.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Event.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Instantiate.h"
+#include "platform/engine/Prefab.h"
+#include "platform/engine/Reflector.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/Transform.h"
 #include "support/HeadlessWorld.h"
@@ -165,13 +165,15 @@ TEST_F(InstantiateTest, PlacedPrefabsTakeFieldOverridesAndExtraParts) {
     EXPECT_EQ(boxA->GetComponent<Linker>()->count, 10);
     EXPECT_EQ(boxA->GetChild(1)->Name(), "Sticker");
     EXPECT_FLOAT_EQ(boxA->GetTransform()->LocalScale().x, 2.0f);
-    EXPECT_EQ(roots[2]->GetChild(0)->GetComponent<Linker>()->count, 1) << "other instances keep the prefab's values";
+    EXPECT_EQ(roots[2]->GetChild(0)->GetComponent<Linker>()->count, 1)
+        << "other instances keep the prefab's values";
 
     for (const char* bad : {R"({"object": "Nope", "component": "Linker", "fields": {}})",
                             R"({"component": "Linker", "fields": {}})",
                             R"({"object": "Lid", "component": "Linker", "fields": {"cuont": 1}})"}) {
         world.ClearLog();
-        std::string text = std::string(R"({"objects": [{"prefab": "Tests/Box", "overrides": [)") + bad + "]}]}";
+        std::string text =
+            std::string(R"({"objects": [{"prefab": "Tests/Box", "overrides": [)") + bad + "]}]}";
         EXPECT_EQ(world.LoadSceneJson(text, "BadOverride"), nullptr) << bad;
         EXPECT_EQ(world.Errors().size(), 1u) << bad;
     }

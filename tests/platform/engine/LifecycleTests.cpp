@@ -5,11 +5,11 @@
 #include <utility>
 #include <vector>
 
-#include "platform/engine/Reflector.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Destroy.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Instantiate.h"
+#include "platform/engine/Reflector.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Time.h"
@@ -110,12 +110,12 @@ constexpr const char* TreeScene = R"({
 TEST_F(LifecycleTest, SceneLoadWakesObjectByObjectDepthFirstThenStartsAndUpdatesNextPhases) {
     ASSERT_NE(world.LoadSceneJson(TreeScene, "Tree"), nullptr);
     // Disabled components wake but get no OnEnable; inactive objects do not wake at all.
-    EXPECT_EQ(Take(), (Lines{"A1.Awake", "A1.OnEnable", "A2.Awake", "A2.OnEnable", "B.Awake", "B.OnEnable", "C.Awake",
-                             "C.OnEnable", "D.Awake", "E.Awake", "E.OnEnable"}));
+    EXPECT_EQ(Take(), (Lines{"A1.Awake", "A1.OnEnable", "A2.Awake", "A2.OnEnable", "B.Awake", "B.OnEnable",
+                             "C.Awake", "C.OnEnable", "D.Awake", "E.Awake", "E.OnEnable"}));
     world.StepFrames(1);
-    EXPECT_EQ(Take(), (Lines{"A1.Start", "A2.Start", "B.Start", "C.Start", "E.Start", "A1.Update", "A2.Update",
-                             "B.Update", "C.Update", "E.Update", "A1.LateUpdate", "A2.LateUpdate", "B.LateUpdate",
-                             "C.LateUpdate", "E.LateUpdate"}));
+    EXPECT_EQ(Take(), (Lines{"A1.Start", "A2.Start", "B.Start", "C.Start", "E.Start", "A1.Update",
+                             "A2.Update", "B.Update", "C.Update", "E.Update", "A1.LateUpdate",
+                             "A2.LateUpdate", "B.LateUpdate", "C.LateUpdate", "E.LateUpdate"}));
 }
 
 TEST_F(LifecycleTest, DestroyRunsDisableThenDestroyChildrenFirstAtTheEndOfTheFrame) {
@@ -209,8 +209,8 @@ TEST_F(LifecycleTest, ExecutionOrderRunsAnEarlyClassFirstInEveryPhase) {
     GameObject::Create("Second")->AddComponent<EarlyRecorder>();
     Take();
     world.StepFrames(1);
-    EXPECT_EQ(Take(), (Lines{"Early.Start", "Normal.Start", "Early.Update", "Normal.Update", "Early.LateUpdate",
-                             "Normal.LateUpdate"}));
+    EXPECT_EQ(Take(), (Lines{"Early.Start", "Normal.Start", "Early.Update", "Normal.Update",
+                             "Early.LateUpdate", "Normal.LateUpdate"}));
 }
 
 TEST_F(LifecycleTest, ExecutionOrderAlsoOrdersTheWakeOfASceneLoad) {
@@ -277,8 +277,9 @@ TEST_F(LifecycleTest, UpdatesRunOverScenesInLoadOrderThenKeptObjects) {
     lateObject->SetActive(true);
     world.StepFrames(1);
     // Start follows wake order; the updates follow hierarchy order.
-    EXPECT_EQ(Take(), (Lines{"Later.Awake", "Later.OnEnable", "Kept.Start", "Test.Start", "Later.Start", "Test.Update",
-                             "Later.Update", "Kept.Update", "Test.LateUpdate", "Later.LateUpdate", "Kept.LateUpdate"}));
+    EXPECT_EQ(Take(), (Lines{"Later.Awake", "Later.OnEnable", "Kept.Start", "Test.Start", "Later.Start",
+                             "Test.Update", "Later.Update", "Kept.Update", "Test.LateUpdate",
+                             "Later.LateUpdate", "Kept.LateUpdate"}));
 }
 
 // Makes a new object of its own kind whenever it is destroyed, as careless cleanup code might.

@@ -9,8 +9,12 @@
 using namespace Engine;
 
 TEST(Mathf, RoundsHalvesToEven) {
-    struct Case { float in; int out; };
-    for (auto c : {Case{0.5f, 0}, Case{1.5f, 2}, Case{2.5f, 2}, Case{-0.5f, 0}, Case{-1.5f, -2}, Case{2.4f, 2}})
+    struct Case {
+        float in;
+        int out;
+    };
+    for (auto c :
+         {Case{0.5f, 0}, Case{1.5f, 2}, Case{2.5f, 2}, Case{-0.5f, 0}, Case{-1.5f, -2}, Case{2.4f, 2}})
         EXPECT_EQ(Mathf::RoundToInt(c.in), c.out) << c.in;
 }
 

@@ -42,8 +42,9 @@ TEST(ModulesTest, StartInOrderThenByNameAndStopInReverseWhenTheSessionGoes) {
         ModuleSession moved = std::move(session);
         EXPECT_EQ(journal.size(), 5u);
     }
-    EXPECT_EQ(journal, (std::vector<std::string>{"start first", "start a", "start b", "start silent", "start late",
-                                                 "stop late", "stop b", "stop a", "stop first"}));
+    EXPECT_EQ(journal,
+              (std::vector<std::string>{"start first", "start a", "start b", "start silent", "start late",
+                                        "stop late", "stop b", "stop a", "stop first"}));
 }
 
 TEST(ModulesTest, StopRunsOnceAndAStopThatThrowsDoesNotKeepTheOthersFromStopping) {
@@ -77,8 +78,8 @@ TEST(ModulesTest, AFailedStartStopsTheStartedModulesAndReturnsTheError) {
     const std::vector<Case> cases = {
         {"bad options", [] { return ModuleStart::BadOptions("--width needs a number"); },
          ModuleFailure::Kind::BadOptions, "--width needs a number", 2},
-        {"bad options, already logged", [] { return ModuleStart::BadOptions(); }, ModuleFailure::Kind::BadOptions, "",
-         2},
+        {"bad options, already logged", [] { return ModuleStart::BadOptions(); },
+         ModuleFailure::Kind::BadOptions, "", 2},
         {"failure", [] { return ModuleStart::Failed("no sound device"); }, ModuleFailure::Kind::StartFailed,
          "no sound device", 1},
         {"exception", []() -> ModuleStart { throw std::runtime_error("cannot open"); },

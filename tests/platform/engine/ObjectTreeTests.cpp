@@ -95,7 +95,8 @@ TEST_F(ObjectTreeTest, RefReadsAsNoneAfterDestructionButRemembersItWasSet) {
     EXPECT_FALSE(never.WasSet());
 
     DestroyImmediate(go);
-    for (bool alive : {static_cast<bool>(objectRef), static_cast<bool>(componentRef), static_cast<bool>(interfaceRef)})
+    for (bool alive :
+         {static_cast<bool>(objectRef), static_cast<bool>(componentRef), static_cast<bool>(interfaceRef)})
         EXPECT_FALSE(alive);
     EXPECT_TRUE(objectRef.WasSet() && componentRef.WasSet() && interfaceRef.WasSet());
     EXPECT_EQ(componentRef, nullptr);
@@ -137,12 +138,14 @@ TEST_F(ObjectTreeTest, QueriesFollowHierarchyOrderAndSeeSubclassesAndInterfaces)
     GameObject* b = GameObject::Create("B", root);
     b->AddComponent<Button>();
 
-    EXPECT_EQ(Names(root->GetComponentsInChildren<Button>()), (std::vector<std::string>{"Root", "A", "A1", "B"}));
+    EXPECT_EQ(Names(root->GetComponentsInChildren<Button>()),
+              (std::vector<std::string>{"Root", "A", "A1", "B"}));
     EXPECT_EQ(Names(root->GetComponentsInChildren<Button>(true)),
               (std::vector<std::string>{"Root", "A", "A1", "Hidden", "B"}));
     EXPECT_EQ(root->GetComponentsInChildren<IClickable>().size(), 4u);
     EXPECT_EQ(a1->GetComponentInParent<FancyButton>(), root->GetComponent<FancyButton>());
-    EXPECT_EQ(hidden->GetComponentInParent<Button>(), root->GetComponent<Button>()) << "inactive objects only when asked";
+    EXPECT_EQ(hidden->GetComponentInParent<Button>(), root->GetComponent<Button>())
+        << "inactive objects only when asked";
     EXPECT_EQ(hidden->GetComponentInParent<Button>(true), hidden->GetComponent<Button>());
     EXPECT_EQ(a->GetComponent<Label>(), nullptr);
     // Exact-type identity sees the dynamic type, not the static one.
@@ -163,7 +166,8 @@ TEST_F(ObjectTreeTest, FindObjectsOfTypeCoversEveryLoadedSceneAndKeptObjects) {
     DontDestroyOnLoad(kept);
 
     EXPECT_EQ(Names(FindObjectsOfType<Button>()), (std::vector<std::string>{"InTest", "Kept"}));
-    EXPECT_EQ(Names(FindObjectsOfType<Button>(true)), (std::vector<std::string>{"InTest", "Inactive", "Kept"}));
+    EXPECT_EQ(Names(FindObjectsOfType<Button>(true)),
+              (std::vector<std::string>{"InTest", "Inactive", "Kept"}));
     EXPECT_EQ(FindObjectOfType<IClickable>(), FindObjectsOfType<Button>().front());
 }
 

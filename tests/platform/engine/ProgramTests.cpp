@@ -24,7 +24,8 @@ constexpr int TimedOut = 124;
 // and reads as TimedOut, so that a hang fails its test instead of hanging it.
 GameRun RunGame(const std::string& args, int limitSeconds = 120) {
     std::filesystem::path program = std::filesystem::path(TOVRIN_BINARY_DIR) / "app" / "tovrin";
-    auto log = std::filesystem::temp_directory_path() / ("tovrin-program-test-" + std::to_string(::getpid()) + ".log");
+    auto log = std::filesystem::temp_directory_path() /
+               ("tovrin-program-test-" + std::to_string(::getpid()) + ".log");
     std::string command = "timeout -k 5 " + std::to_string(limitSeconds) + " '" + program.string() + "' " +
                           args + " 2>'" + log.string() + "' >/dev/null";
     int status = std::system(command.c_str());
@@ -45,7 +46,8 @@ protected:
     void SetUp() override {
         if (!std::filesystem::exists(std::filesystem::path(TOVRIN_BINARY_DIR) / "app" / "tovrin"))
             GTEST_SKIP() << "the game program is not built in this build folder";
-        dataDir = std::filesystem::temp_directory_path() / ("tovrin-program-data-" + std::to_string(::getpid()));
+        dataDir =
+            std::filesystem::temp_directory_path() / ("tovrin-program-data-" + std::to_string(::getpid()));
     }
     void TearDown() override { std::filesystem::remove_all(dataDir); }
     std::string Common() const {
@@ -62,12 +64,14 @@ TEST_F(ProgramTest, DemoSceneRunsHeadlessForTheGivenFramesAndExitsCleanly) {
 }
 
 TEST_F(ProgramTest, BrokenSceneExitsWithOneErrorLineNamingTheFileObjectAndField) {
-    auto scene = std::filesystem::temp_directory_path() / ("tovrin-broken-" + std::to_string(::getpid()) + ".json");
+    auto scene =
+        std::filesystem::temp_directory_path() / ("tovrin-broken-" + std::to_string(::getpid()) + ".json");
     std::ofstream(scene) << R"({"objects": [{"name": "Cat", "active": "yes"}]})";
     GameRun run = RunGame(Common() + "--headless --scene '" + scene.string() + "' --frames 5");
     std::filesystem::remove(scene);
     EXPECT_EQ(run.exitCode, 1);
-    EXPECT_NE(run.errors.find("object \"Cat\": field \"active\": expected true or false, got text"), std::string::npos)
+    EXPECT_NE(run.errors.find("object \"Cat\": field \"active\": expected true or false, got text"),
+              std::string::npos)
         << run.errors;
 }
 
@@ -84,10 +88,11 @@ TEST_F(ProgramTest, AModuleThatCannotStartEndsTheProgramWithItsMessageAndStatus)
         const char* message;
     };
     // The last case opens a window, sound and input before the script fails: they stop again on the way out.
-    for (Case c : {Case{"--headless --services nope", 2, "tovrin: --services takes offline or local, not \"nope\""},
-                   Case{"--headless --width 5", 2, "[error] --width needs a whole number of pixels from 16 to 8192"},
-                   Case{"--scene Demo --script /nonexistent/script.txt", 2,
-                        "tovrin: /nonexistent/script.txt: cannot open the input script"}}) {
+    for (Case c :
+         {Case{"--headless --services nope", 2, "tovrin: --services takes offline or local, not \"nope\""},
+          Case{"--headless --width 5", 2, "[error] --width needs a whole number of pixels from 16 to 8192"},
+          Case{"--scene Demo --script /nonexistent/script.txt", 2,
+               "tovrin: /nonexistent/script.txt: cannot open the input script"}}) {
         SCOPED_TRACE(c.args);
         GameRun run = RunGame(Common() + c.args + " --frames 1");
         EXPECT_EQ(run.exitCode, c.exitCode) << run.errors;

@@ -25,9 +25,11 @@ std::vector<std::string> SceneNames() {
     return out;
 }
 
-constexpr const char* Title = R"({"$type": "Scene", "objects": [{"name": "TitleRoot"}, {"name": "Manager"}]})";
+constexpr const char* Title =
+    R"({"$type": "Scene", "objects": [{"name": "TitleRoot"}, {"name": "Manager"}]})";
 constexpr const char* House = R"({"$type": "Scene", "objects": [{"name": "HouseRoot"}]})";
-constexpr const char* Broken = R"({"$type": "Scene", "objects": [{"name": "X", "components": [{"$type": "NoSuchThing"}]}]})";
+constexpr const char* Broken =
+    R"({"$type": "Scene", "objects": [{"name": "X", "components": [{"$type": "NoSuchThing"}]}]})";
 
 class SceneTest : public ::testing::Test {
 protected:
@@ -97,7 +99,8 @@ TEST_F(SceneTest, BrokenSceneLogsOneLineAndLeavesTheLoadedScenesAlone) {
     EXPECT_FALSE(op->Succeeded());
     EXPECT_EQ(SceneNames(), (std::vector<std::string>{"Title"}));
     ASSERT_EQ(world.Errors().size(), 1u);
-    EXPECT_EQ(world.Errors()[0], "Broken.json: object \"X\": field \"components[0].$type\": unknown type \"NoSuchThing\"");
+    EXPECT_EQ(world.Errors()[0],
+              "Broken.json: object \"X\": field \"components[0].$type\": unknown type \"NoSuchThing\"");
 }
 
 TEST_F(SceneTest, HeldLoadWaitsUntilActivationIsAllowed) {
@@ -112,8 +115,10 @@ TEST_F(SceneTest, HeldLoadWaitsUntilActivationIsAllowed) {
 
 TEST_F(SceneTest, LoadedAndUnloadedSignalsReportTheScene) {
     std::vector<std::string> events;
-    auto loaded = SceneManager::SceneLoaded().Add([&](Scene* s, LoadSceneMode) { events.push_back("+" + s->Name()); });
-    auto unloaded = SceneManager::SceneUnloaded().Add([&](const std::string& n) { events.push_back("-" + n); });
+    auto loaded =
+        SceneManager::SceneLoaded().Add([&](Scene* s, LoadSceneMode) { events.push_back("+" + s->Name()); });
+    auto unloaded =
+        SceneManager::SceneUnloaded().Add([&](const std::string& n) { events.push_back("-" + n); });
     SceneManager::LoadScene("Title");
     world.StepFrames(1);
     loaded.Reset();
@@ -143,9 +148,7 @@ bool startupSawNoScene = false;
 
 TEST(StartupHookTest, RunsForEveryWorldBeforeAnySceneLoads) {
     int before = startupRuns;
-    {
-        Testing::HeadlessWorld world;
-    }
+    { Testing::HeadlessWorld world; }
     Testing::HeadlessWorld world;
     EXPECT_EQ(startupRuns, before + 2);
     EXPECT_TRUE(startupSawNoScene);
@@ -158,7 +161,8 @@ TEST(WorldTest, OnlyOneWorldAtATime) {
 }
 
 TEST(WorldTest, SceneNamesFindTheContentFolderScenesByNameOrPath) {
-    auto folder = std::filesystem::temp_directory_path() / ("tovrin-scene-test-" + std::to_string(::getpid()));
+    auto folder =
+        std::filesystem::temp_directory_path() / ("tovrin-scene-test-" + std::to_string(::getpid()));
     std::filesystem::create_directories(folder / "Scenes");
     std::ofstream(folder / "Scenes" / "Mini.json") << R"({"$type": "Scene", "objects": [{"name": "Only"}]})";
     {

@@ -59,8 +59,8 @@ TEST(CommandLineTest, StoresOptionsFlagsAndUnknownPairs) {
     CommandLine::Clear();
     CommandLine::DeclareFlag("headless");
     std::string error;
-    ASSERT_TRUE(CommandLine::Parse({"--headless", "--scene", "Title", "--frames=120", "--screenshot", "out.png", "--at",
-                                    "1.5", "--verbose"},
+    ASSERT_TRUE(CommandLine::Parse({"--headless", "--scene", "Title", "--frames=120", "--screenshot",
+                                    "out.png", "--at", "1.5", "--verbose"},
                                    &error))
         << error;
     EXPECT_TRUE(CommandLine::Has("headless"));

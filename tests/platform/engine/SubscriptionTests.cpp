@@ -13,9 +13,9 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Signal.h"
 #include "platform/engine/Subscription.h"
-#include "support/HeadlessWorld.h"
 #include "platform/shared/Event.h"
 #include "platform/shared/Variable.h"
+#include "support/HeadlessWorld.h"
 
 using namespace Engine;
 
@@ -125,8 +125,8 @@ TEST(SubscriptionTest, AListenerBoundToADestroyedOwnerNeverRuns) {
     Shared::IntVariable variable;
     Shared::VoidEvent shared;
     const Case cases[] = {
-        {"Signal", [&](auto& o, auto fn) { return signal.Add(o, [fn](int) { fn(); }); }, [&] { signal.Raise(1); },
-         [&] { return signal.Count(); }},
+        {"Signal", [&](auto& o, auto fn) { return signal.Add(o, [fn](int) { fn(); }); },
+         [&] { signal.Raise(1); }, [&] { return signal.Count(); }},
         {"Event", [&](auto& o, auto fn) { return event.AddListener(o, fn); }, [&] { event.Invoke(); },
          [&] { return static_cast<std::size_t>(event.RuntimeListenerCount()); }},
         {"shared variable",
@@ -152,7 +152,8 @@ TEST(SubscriptionTest, AListenerBoundToADestroyedOwnerNeverRuns) {
         EXPECT_EQ(c.count(), 2u);
         c.raise();
         EXPECT_EQ(ran, Strings{"early"});
-        EXPECT_EQ(c.count(), 0u) << "listeners of destroyed owners are dropped at the next raise, handles or not";
+        EXPECT_EQ(c.count(), 0u)
+            << "listeners of destroyed owners are dropped at the next raise, handles or not";
     }
 }
 

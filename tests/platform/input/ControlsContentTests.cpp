@@ -26,7 +26,8 @@ TEST(ControlsContent, NamesTheFourSchemesAndTakesEveryDeviceKind) {
                                      {InputDeviceKind::Touchscreen, "", "touch"},
                                      {InputDeviceKind::Gamepad, "Gamepad", "gamepad"},
                                      {InputDeviceKind::Gamepad, "SwitchGamepad", "switch"}}) {
-        auto* device = InputSystem::AddDevice(c.kind, 50 + static_cast<int>(c.kind) + (c.layout == "SwitchGamepad"), c.layout);
+        auto* device = InputSystem::AddDevice(
+            c.kind, 50 + static_cast<int>(c.kind) + (c.layout == "SwitchGamepad"), c.layout);
         const auto* scheme = controls->SchemeFor(*device);
         ASSERT_NE(scheme, nullptr) << c.scheme;
         EXPECT_EQ(scheme->name, c.scheme);
@@ -45,8 +46,12 @@ TEST(ControlsContent, MoveTakesArrowsWasdStickAndPad) {
     std::vector<Case> cases{
         {{InputEvent::KeyDown(Key::UpArrow)}, {InputEvent::KeyUp(Key::UpArrow)}, {0, 1}},
         {{InputEvent::KeyDown(Key::A)}, {InputEvent::KeyUp(Key::A)}, {-1, 0}},
-        {{InputEvent::GamepadAxisMove(GamepadAxis::LeftY, -1.0f)}, {InputEvent::GamepadAxisMove(GamepadAxis::LeftY, 0.0f)}, {0, -1}},
-        {{InputEvent::GamepadButtonDown(GamepadButton::DpadRight)}, {InputEvent::GamepadButtonUp(GamepadButton::DpadRight)}, {1, 0}},
+        {{InputEvent::GamepadAxisMove(GamepadAxis::LeftY, -1.0f)},
+         {InputEvent::GamepadAxisMove(GamepadAxis::LeftY, 0.0f)},
+         {0, -1}},
+        {{InputEvent::GamepadButtonDown(GamepadButton::DpadRight)},
+         {InputEvent::GamepadButtonUp(GamepadButton::DpadRight)},
+         {1, 0}},
     };
     for (auto& c : cases) {
         for (auto& e : c.press)

@@ -53,7 +53,8 @@ TEST_F(InputActionTest, HeldStickStartsPerformsAndReportsRestAsPerformedZero) {
 
 TEST_F(InputActionTest, KeyboardArrowsGiveTheSame2DValueAsTheStick) {
     InputAction move("Move", InputActionType::Vector2);
-    move.AddBinding(InputBinding::Vector2D("keyboard/upArrow", "keyboard/downArrow", "keyboard/leftArrow", "keyboard/rightArrow"));
+    move.AddBinding(InputBinding::Vector2D("keyboard/upArrow", "keyboard/downArrow", "keyboard/leftArrow",
+                                           "keyboard/rightArrow"));
     move.AddBinding(InputBinding::Vector2D("keyboard/w", "keyboard/s", "keyboard/a", "keyboard/d"));
     move.AddBinding(InputBinding::Control("gamepad/leftStick"));
     move.Enable();
@@ -92,7 +93,8 @@ TEST_F(InputActionTest, KeyboardArrowsGiveTheSame2DValueAsTheStick) {
 
 TEST_F(InputActionTest, ArrowKeyHeldAndReleasedEndsWithPerformedZero) {
     InputAction move("Move", InputActionType::Vector2);
-    move.AddBinding(InputBinding::Vector2D("keyboard/upArrow", "keyboard/downArrow", "keyboard/leftArrow", "keyboard/rightArrow"));
+    move.AddBinding(InputBinding::Vector2D("keyboard/upArrow", "keyboard/downArrow", "keyboard/leftArrow",
+                                           "keyboard/rightArrow"));
     move.Enable();
     Recorder rec;
     rec.Attach(move);
@@ -174,8 +176,11 @@ TEST_F(InputActionTest, StickDeadZoneRescalesBetweenItsEdges) {
         Vector2 raw;
         float magnitude;
     };
-    for (const auto& c : std::vector<Case>{{{0.1f, 0.0f}, 0.0f}, {{0.0f, -0.125f}, 0.0f}, {{0.525f, 0.0f}, 0.5f},
-                                           {{0.0f, 0.95f}, 1.0f}, {{0.6f, 0.8f}, 1.0f}}) {
+    for (const auto& c : std::vector<Case>{{{0.1f, 0.0f}, 0.0f},
+                                           {{0.0f, -0.125f}, 0.0f},
+                                           {{0.525f, 0.0f}, 0.5f},
+                                           {{0.0f, 0.95f}, 1.0f},
+                                           {{0.6f, 0.8f}, 1.0f}}) {
         Vector2 v = Gamepad::ApplyStickDeadZone(c.raw, s);
         EXPECT_NEAR(v.Magnitude(), c.magnitude, 1e-5) << c.raw.x << "," << c.raw.y;
     }
@@ -227,7 +232,8 @@ TEST_F(InputActionTest, ScrollIsAOneFrameValue) {
     Send(InputEvent::MouseScroll({0, 1}));
     Frame();
     Frame();
-    EXPECT_EQ(rec.calls, (std::vector<Recorder::Call>{Started(0, 1), Performed(0, 1), Performed(0, 0), Canceled()}));
+    EXPECT_EQ(rec.calls,
+              (std::vector<Recorder::Call>{Started(0, 1), Performed(0, 1), Performed(0, 0), Canceled()}));
 }
 
 TEST_F(InputActionTest, AxisCompositeAndContextValues) {

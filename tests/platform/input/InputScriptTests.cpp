@@ -16,12 +16,14 @@ using namespace Engine;
 TEST(InputScriptTest, ScriptDrivesAnActionAtTheScriptedTimes) {
     Testing::HeadlessWorld world; // 1/64 s frames
     InputAction move("Move", InputActionType::Vector2);
-    move.AddBinding(InputBinding::Vector2D("keyboard/upArrow", "keyboard/downArrow", "keyboard/leftArrow", "keyboard/rightArrow"));
+    move.AddBinding(InputBinding::Vector2D("keyboard/upArrow", "keyboard/downArrow", "keyboard/leftArrow",
+                                           "keyboard/rightArrow"));
     move.AddBinding(InputBinding::Control("gamepad/leftStick"));
     move.Enable();
     std::vector<std::pair<double, Vector2>> performed;
-    auto recording =
-        move.Performed().Add([&](const CallbackContext& c) { performed.push_back({Time::UnscaledTime(), c.ReadValue<Vector2>()}); });
+    auto recording = move.Performed().Add([&](const CallbackContext& c) {
+        performed.push_back({Time::UnscaledTime(), c.ReadValue<Vector2>()});
+    });
 
     std::string error;
     auto script = InputScript::Parse(R"(# a short walk
@@ -29,7 +31,8 @@ TEST(InputScriptTest, ScriptDrivesAnActionAtTheScriptedTimes) {
 0.5   key up rightArrow
 0.51  gamepad stick left 0 1   # falls in the frame that ends at 0.515625
 1     gamepad stick left 0 0
-)", "walk", error);
+)",
+                                     "walk", error);
     ASSERT_TRUE(script) << error;
     InputScriptPlayer player;
     player.Play(*script);
@@ -69,7 +72,8 @@ TEST(InputScriptTest, EveryDeviceHasItsLines) {
 0 gamepad up dpad/left
 0 gamepad trigger right 0.8
 0 gamepad disconnect
-)", "all", error);
+)",
+                                     "all", error);
     ASSERT_TRUE(script) << error;
     const auto& e = script->Entries();
     ASSERT_EQ(e.size(), 12u);
@@ -109,7 +113,8 @@ TEST(InputScriptTest, FaultsNameTheLine) {
 }
 
 TEST(InputScriptTest, LoadReadsAFileAndReportsAMissingOne) {
-    auto file = std::filesystem::temp_directory_path() / ("tovrin-script-" + std::to_string(::getpid()) + ".txt");
+    auto file =
+        std::filesystem::temp_directory_path() / ("tovrin-script-" + std::to_string(::getpid()) + ".txt");
     std::ofstream(file) << "0.5 key down enter\n0.25 key down space\n";
     std::string error;
     auto script = InputScript::Load(file, error);

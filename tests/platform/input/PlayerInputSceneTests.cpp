@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine/Reflector.h"
-#include "platform/engine/TypeRegistry.h"
 #include "platform/engine/Behaviour.h"
+#include "platform/engine/Reflector.h"
 #include "platform/engine/Scene.h"
+#include "platform/engine/TypeRegistry.h"
 #include "platform/input/CallbackContext.h"
 #include "platform/input/InputSystem.h"
 #include "support/HeadlessWorld.h"
@@ -52,8 +52,10 @@ TEST(PlayerInputScene, ContentWiredHandlersReceiveContextsAndSchemeNames) {
     InputSystem::QueueEvent(InputEvent::GamepadAxisMove(GamepadAxis::LeftX, 0.0f));
     world.StepFrames(1);
     using P = InputActionPhase;
-    EXPECT_EQ(handler->moves, (std::vector<std::pair<P, Vector2>>{
-                                  {P::Started, {-1, 0}}, {P::Performed, {-1, 0}}, {P::Performed, {0, 0}}, {P::Canceled, {0, 0}}}));
+    EXPECT_EQ(
+        handler->moves,
+        (std::vector<std::pair<P, Vector2>>{
+            {P::Started, {-1, 0}}, {P::Performed, {-1, 0}}, {P::Performed, {0, 0}}, {P::Canceled, {0, 0}}}));
     EXPECT_EQ(handler->schemes, (std::vector<std::string>{"touch", "gamepad"}));
 }
 
@@ -63,5 +65,6 @@ TEST(PlayerInputScene, AnActionMissingFromTheAssetIsAContentError) {
     scene.replace(scene.find("\"Player/Move\""), 13, "\"Player/Jump\"");
     EXPECT_EQ(world.LoadSceneJson(scene, "Broken"), nullptr);
     ASSERT_FALSE(world.Errors().empty());
-    EXPECT_NE(world.Errors().front().find("has no action \"Player/Jump\""), std::string::npos) << world.Errors().front();
+    EXPECT_NE(world.Errors().front().find("has no action \"Player/Jump\""), std::string::npos)
+        << world.Errors().front();
 }

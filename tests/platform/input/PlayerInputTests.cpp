@@ -30,7 +30,8 @@ constexpr const char* Controls = R"({"$type": "InputActionAsset",
 class PlayerInputTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        asset = dynamic_cast<InputActionAsset*>(Assets::AddFromJson("Input/TestControls" + std::to_string(++serial), Controls));
+        asset = dynamic_cast<InputActionAsset*>(
+            Assets::AddFromJson("Input/TestControls" + std::to_string(++serial), Controls));
         ASSERT_NE(asset, nullptr);
         auto* go = GameObject::Create("Player");
         go->SetActive(false);
@@ -94,12 +95,14 @@ TEST_F(PlayerInputTest, ActionEventsCarryEveryPhaseAndStopWhenDisabled) {
     e.action = "Player/Move";
     player->actionEvents.push_back(e);
     std::vector<InputActionPhase> phases;
-    auto recording = player->actionEvents.back().onAction.AddListener([&](CallbackContext c) { phases.push_back(c.phase); });
+    auto recording = player->actionEvents.back().onAction.AddListener(
+        [&](CallbackContext c) { phases.push_back(c.phase); });
     player->GetGameObject()->SetActive(true);
     Send(InputEvent::KeyDown(Key::RightArrow));
     Send(InputEvent::KeyUp(Key::RightArrow));
-    EXPECT_EQ(phases, (std::vector<InputActionPhase>{InputActionPhase::Started, InputActionPhase::Performed,
-                                                     InputActionPhase::Performed, InputActionPhase::Canceled}));
+    EXPECT_EQ(phases,
+              (std::vector<InputActionPhase>{InputActionPhase::Started, InputActionPhase::Performed,
+                                             InputActionPhase::Performed, InputActionPhase::Canceled}));
     player->SetEnabled(false);
     EXPECT_FALSE(asset->FindAction("Move")->Enabled());
     Send(InputEvent::KeyDown(Key::RightArrow));

@@ -91,10 +91,14 @@ TEST_F(SdlInputAdapterTest, KeysMapByPosition) {
         SDL_Scancode code;
         Key key;
     };
-    for (auto c : std::vector<Case>{{SDL_SCANCODE_W, Key::W}, {SDL_SCANCODE_LEFT, Key::LeftArrow},
-                                    {SDL_SCANCODE_RETURN, Key::Enter}, {SDL_SCANCODE_SPACE, Key::Space},
-                                    {SDL_SCANCODE_ESCAPE, Key::Escape}, {SDL_SCANCODE_0, Key::Digit0},
-                                    {SDL_SCANCODE_9, Key::Digit9}, {SDL_SCANCODE_F12, Key::F12}}) {
+    for (auto c : std::vector<Case>{{SDL_SCANCODE_W, Key::W},
+                                    {SDL_SCANCODE_LEFT, Key::LeftArrow},
+                                    {SDL_SCANCODE_RETURN, Key::Enter},
+                                    {SDL_SCANCODE_SPACE, Key::Space},
+                                    {SDL_SCANCODE_ESCAPE, Key::Escape},
+                                    {SDL_SCANCODE_0, Key::Digit0},
+                                    {SDL_SCANCODE_9, Key::Digit9},
+                                    {SDL_SCANCODE_F12, Key::F12}}) {
         Feed(KeyEvent(SDL_KEYDOWN, c.code));
         EXPECT_TRUE(InputSystem::KeyDownThisFrame(c.key)) << KeyName(c.key);
         Feed(KeyEvent(SDL_KEYUP, c.code));
@@ -115,8 +119,10 @@ TEST_F(SdlInputAdapterTest, LosingFocusReleasesHeldKeysAndTheMouseTouch) {
 }
 
 TEST(SdlInputAdapterLayout, HandheldConsoleControllersGetTheirOwnLayout) {
-    EXPECT_STREQ(SdlInputAdapter::LayoutForControllerType(SDL_CONTROLLER_TYPE_NINTENDO_SWITCH_PRO), "SwitchGamepad");
-    EXPECT_STREQ(SdlInputAdapter::LayoutForControllerType(SDL_CONTROLLER_TYPE_NINTENDO_SWITCH_JOYCON_PAIR), "SwitchGamepad");
+    EXPECT_STREQ(SdlInputAdapter::LayoutForControllerType(SDL_CONTROLLER_TYPE_NINTENDO_SWITCH_PRO),
+                 "SwitchGamepad");
+    EXPECT_STREQ(SdlInputAdapter::LayoutForControllerType(SDL_CONTROLLER_TYPE_NINTENDO_SWITCH_JOYCON_PAIR),
+                 "SwitchGamepad");
     EXPECT_STREQ(SdlInputAdapter::LayoutForControllerType(SDL_CONTROLLER_TYPE_PS4), "Gamepad");
     EXPECT_STREQ(SdlInputAdapter::LayoutForControllerType(SDL_CONTROLLER_TYPE_UNKNOWN), "Gamepad");
 }

@@ -17,7 +17,8 @@ namespace {
 
 class RenderAssetTest : public ::testing::Test {
 protected:
-    RenderAssetTest() : root(std::filesystem::temp_directory_path() / ("render-assets-" + std::to_string(::getpid()))) {
+    RenderAssetTest()
+        : root(std::filesystem::temp_directory_path() / ("render-assets-" + std::to_string(::getpid()))) {
         std::filesystem::create_directories(root / "Sprites");
         auto texture = Texture2D::Create(8, 4);
         texture->Fill(Color::Red());
@@ -25,9 +26,7 @@ protected:
     }
     ~RenderAssetTest() override { std::filesystem::remove_all(root); }
 
-    void Write(const std::string& path, const std::string& text) {
-        std::ofstream(root / path) << text;
-    }
+    void Write(const std::string& path, const std::string& text) { std::ofstream(root / path) << text; }
     Testing::HeadlessWorld World() {
         Testing::HeadlessWorld::Options options;
         options.contentRoot = root;

@@ -49,10 +49,8 @@ TEST_F(CameraTest, ViewportCornersAreTheEdgesOfTheView) {
         Vector3 screen;
     };
     const Case cases[] = {
-        {{0, 0, 10}, {2 - halfW, -4, 0}, {0, 0, 10}},
-        {{1, 0, 10}, {2 + halfW, -4, 0}, {1280, 0, 10}},
-        {{0, 1, 10}, {2 - halfW, 6, 0}, {0, 720, 10}},
-        {{1, 1, 10}, {2 + halfW, 6, 0}, {1280, 720, 10}},
+        {{0, 0, 10}, {2 - halfW, -4, 0}, {0, 0, 10}},  {{1, 0, 10}, {2 + halfW, -4, 0}, {1280, 0, 10}},
+        {{0, 1, 10}, {2 - halfW, 6, 0}, {0, 720, 10}}, {{1, 1, 10}, {2 + halfW, 6, 0}, {1280, 720, 10}},
         {{0.5f, 0.5f, 10}, {2, 1, 0}, {640, 360, 10}},
     };
     for (const auto& c : cases) {
@@ -68,7 +66,8 @@ TEST_F(CameraTest, OrthographicSizeAndPortraitScreensScaleTheView) {
     ExpectNear(camera->WorldToScreenPoint({2.0f, 11.0f, 0.0f}), {640.0f, 720.0f, 10.0f});
     Screen::SetSize({720, 1280});
     // Portrait: the height still spans twice the orthographic size; the width follows the aspect.
-    ExpectNear(camera->WorldToViewportPoint({2.0f + 10.0f * 720.0f / 1280.0f, 1.0f, 0.0f}), {1.0f, 0.5f, 10.0f});
+    ExpectNear(camera->WorldToViewportPoint({2.0f + 10.0f * 720.0f / 1280.0f, 1.0f, 0.0f}),
+               {1.0f, 0.5f, 10.0f});
 }
 
 TEST_F(CameraTest, PerspectiveCameraScalesWithDistance) {

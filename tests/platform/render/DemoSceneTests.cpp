@@ -43,7 +43,8 @@ TEST(DemoSceneTest, LoadsAndDrawsSpritesAndLabelsInBothLanguages) {
     for (int y = 0; y < frame->Height(); y += 4)
         for (int x = 0; x < frame->Width(); x += 4) {
             Color c = frame->GetPixel(x, y);
-            colours.insert((std::uint32_t(c.r * 15) << 8) | (std::uint32_t(c.g * 15) << 4) | std::uint32_t(c.b * 15));
+            colours.insert((std::uint32_t(c.r * 15) << 8) | (std::uint32_t(c.g * 15) << 4) |
+                           std::uint32_t(c.b * 15));
         }
     EXPECT_GT(colours.size(), 20u);
     Graphics::SetBackend(nullptr);

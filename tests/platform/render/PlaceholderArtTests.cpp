@@ -28,7 +28,9 @@ std::shared_ptr<Texture2D> Paint(int w, int h, const Painter& painter) {
     return t;
 }
 
-float Dist(float x, float y, float cx, float cy) { return std::hypot(x - cx, y - cy); }
+float Dist(float x, float y, float cx, float cy) {
+    return std::hypot(x - cx, y - cy);
+}
 
 // Which side of the line a-b the point lies on; used for the triangles of ears and stars.
 float Side(float px, float py, float ax, float ay, float bx, float by) {
@@ -36,8 +38,9 @@ float Side(float px, float py, float ax, float ay, float bx, float by) {
 }
 
 bool InTriangle(float px, float py, float ax, float ay, float bx, float by, float cx, float cy) {
-    float d1 = Side(px, py, ax, ay, bx, by), d2 = Side(px, py, bx, by, cx, cy), d3 = Side(px, py, cx, cy, ax, ay);
-    bool neg = d1 < 0 || d2 < 0 || d3 < 0, pos = d1 > 0 || d2 > 0 || d3 > 0;
+    float d1 = Side(px, py, ax, ay, bx, by), d2 = Side(px, py, bx, by, cx, cy),
+          d3 = Side(px, py, cx, cy, ax, ay);
+    bool neg = d1 < 0 || d2 < 0 || d3<0, pos = d1> 0 || d2 > 0 || d3 > 0;
     return !(neg && pos);
 }
 
@@ -117,8 +120,8 @@ struct Art {
 };
 
 const Art Sprites[] = {
-    {"Cat", 32, 32, Cat}, {"Rock", 32, 32, Rock}, {"Goal", 32, 32, Goal},
-    {"Floor", 32, 32, Floor}, {"Ice", 32, 32, Ice}, {"Panel", 48, 48, Panel},
+    {"Cat", 32, 32, Cat},     {"Rock", 32, 32, Rock}, {"Goal", 32, 32, Goal},
+    {"Floor", 32, 32, Floor}, {"Ice", 32, 32, Ice},   {"Panel", 48, 48, Panel},
 };
 
 TEST(PlaceholderArtTest, CommittedSpritesAreWhatTheGeneratorDraws) {

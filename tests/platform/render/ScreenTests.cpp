@@ -14,8 +14,8 @@ protected:
 };
 
 TEST_F(ScreenTest, ResolutionsComeSmallestFirstWithEachRefreshRate) {
-    Screen::SetResolutionsOverride(std::vector<Resolution>{{1920, 1080, 144}, {1280, 720, 60}, {1920, 1080, 60},
-                                                           {1280, 720, 60}});
+    Screen::SetResolutionsOverride(
+        std::vector<Resolution>{{1920, 1080, 144}, {1280, 720, 60}, {1920, 1080, 60}, {1280, 720, 60}});
     EXPECT_EQ(Screen::Resolutions(),
               (std::vector<Resolution>{{1280, 720, 60}, {1920, 1080, 60}, {1920, 1080, 144}}));
 }
@@ -43,9 +43,15 @@ TEST_F(ScreenTest, RequestsGoToTheWindowWhenThereIsOne) {
     std::vector<int> sizes;
     FullScreenMode asked = FullScreenMode::Windowed;
     Screen::SetWindowControl(Screen::WindowControl{[&](FullScreenMode m) { asked = m; },
-                                                   [&](int w, int h) { sizes = {w, h}; },
-                                                   [] { return std::vector<Resolution>{{640, 480, 75}}; },
-                                                   [] { return Resolution{2560, 1440, 60}; }});
+                                                   [&](int w, int h) {
+                                                       sizes = {w, h};
+                                                   },
+                                                   [] {
+                                                       return std::vector<Resolution>{{640, 480, 75}};
+                                                   },
+                                                   [] {
+                                                       return Resolution{2560, 1440, 60};
+                                                   }});
     Screen::SetResolution(1600, 900, FullScreenMode::FullScreenWindow);
     EXPECT_EQ(sizes, (std::vector<int>{1600, 900}));
     EXPECT_EQ(asked, FullScreenMode::FullScreenWindow);

@@ -44,7 +44,8 @@ struct StatusLog {
     std::vector<std::pair<SignInStatus, std::optional<std::string>>> seen;
     Engine::Subscription listening;
     void Listen(Services::IGameServices& s) {
-        listening = s.StatusChanged().Add([this](SignInStatus st, const std::optional<std::string>& e) { seen.emplace_back(st, e); });
+        listening = s.StatusChanged().Add(
+            [this](SignInStatus st, const std::optional<std::string>& e) { seen.emplace_back(st, e); });
     }
 };
 

@@ -35,7 +35,8 @@ TEST(SharedVariableTest, SetValueRaisesTheChangeEventWithThePreviousValueOnlyWhe
     EXPECT_EQ(steps->Value(), 5);
     std::vector<std::pair<int, int>> changes;
     int any = 0;
-    auto changed = steps->AddListener([&](const int& value, const int& previous) { changes.emplace_back(value, previous); });
+    auto changed = steps->AddListener(
+        [&](const int& value, const int& previous) { changes.emplace_back(value, previous); });
     auto anyChange = steps->AnyChange().Add([&] { ++any; });
     steps->SetValue(5);
     steps->SetValue(6);
@@ -48,7 +49,8 @@ TEST(SharedVariableTest, SetValueRaisesTheChangeEventWithThePreviousValueOnlyWhe
 
 TEST(SharedVariableTest, SubclassesDecideEqualityAndLoadFromContent) {
     Testing::HeadlessWorld world;
-    auto* door = dynamic_cast<DoorVariable*>(Assets::AddFromJson("Tests/Door", R"({"$type": "DoorVariable", "initialValue": 1})"));
+    auto* door = dynamic_cast<DoorVariable*>(
+        Assets::AddFromJson("Tests/Door", R"({"$type": "DoorVariable", "initialValue": 1})"));
     ASSERT_NE(door, nullptr);
     int changes = 0;
     auto changed = door->AddListener([&](const Door&, const Door&) { ++changes; });
@@ -67,8 +69,8 @@ TEST(SharedVariableTest, ANewWorldPutsTheInitialValueBackAndDropsListeners) {
     Subscription listening; // outlives the first world, so only the world can have dropped the listener
     {
         Testing::HeadlessWorld world;
-        scheme = dynamic_cast<Shared::StringVariable*>(
-            Assets::AddFromJson("Tests/Scheme", R"({"$type": "StringVariable", "initialValue": "keyboard"})"));
+        scheme = dynamic_cast<Shared::StringVariable*>(Assets::AddFromJson(
+            "Tests/Scheme", R"({"$type": "StringVariable", "initialValue": "keyboard"})"));
         listening = scheme->AddListener([&](const std::string&, const std::string&) { ++calls; });
         scheme->SetValue("gamepad");
     }
@@ -99,8 +101,10 @@ TEST(SharedVariableTest, ListenersAddedOrRemovedDuringARaiseTakeEffectFromTheNex
 
 TEST(SharedEventTest, RaiseRunsListenersInOrderAndSurvivesAThrowingOne) {
     Testing::HeadlessWorld world;
-    auto* clear = dynamic_cast<Shared::VoidEvent*>(Assets::AddFromJson("Tests/OnClear", R"({"$type": "VoidEvent"})"));
-    auto* coord = dynamic_cast<Shared::Vector2Event*>(Assets::AddFromJson("Tests/OnCoord", R"({"$type": "Vector2Event"})"));
+    auto* clear =
+        dynamic_cast<Shared::VoidEvent*>(Assets::AddFromJson("Tests/OnClear", R"({"$type": "VoidEvent"})"));
+    auto* coord = dynamic_cast<Shared::Vector2Event*>(
+        Assets::AddFromJson("Tests/OnCoord", R"({"$type": "Vector2Event"})"));
     ASSERT_TRUE(clear && coord);
     std::vector<int> order;
     auto first = clear->AddListener([&] { order.push_back(1); });

@@ -67,9 +67,8 @@ TEST(OwnerBinding, AnOwnerDestroyedDuringAWaitCancelsTheCoroutine) {
          }},
         {"token taken from the owner",
          [](Owner& o, int& d, auto&) {
-             return Waits(o, d, [](Owner& o) {
-                 return Tasks::NextFrame(Tasks::CancellationToken::OwnedBy(&o));
-             });
+             return Waits(o, d,
+                          [](Owner& o) { return Tasks::NextFrame(Tasks::CancellationToken::OwnedBy(&o)); });
          }},
         {"whole coroutine bound, awaiting a completion source",
          [](Owner& o, int& d, auto& source) { return BoundWhole(o, d, source); }},
@@ -126,7 +125,9 @@ TEST(OwnerBinding, AForgottenCanceledTaskIsNotLoggedAsAFault) {
     FrameDriver driver;
     int destroyed = 0;
     auto owner = std::make_unique<Owner>();
-    Waits(*owner, destroyed, [](Owner& o) { return Tasks::Delay(1.0, Tasks::DelayType::Scaled, &o); }).Forget();
+    Waits(*owner, destroyed, [](Owner& o) {
+        return Tasks::Delay(1.0, Tasks::DelayType::Scaled, &o);
+    }).Forget();
     owner.reset();
     driver.StepFrame();
     EXPECT_EQ(destroyed, 1);
@@ -158,7 +159,9 @@ TEST(Cancellation, ARegistrationCallsBackOnceUnlessItWasDropped) {
     int kept = 0;
     int dropped = 0;
     auto registration = source.Token().Register([&] { ++kept; });
-    { auto gone = source.Token().Register([&] { ++dropped; }); }
+    {
+        auto gone = source.Token().Register([&] { ++dropped; });
+    }
     source.Cancel();
     source.Cancel();
     EXPECT_EQ(kept, 1);

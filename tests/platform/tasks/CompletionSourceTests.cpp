@@ -16,7 +16,8 @@ using Engine::Time;
 using Tasks::Task;
 using TasksTest::FrameDriver;
 
-Task<void> AwaitSource(Tasks::CompletionSource<int>& source, std::vector<std::string>& log, std::string name) {
+Task<void> AwaitSource(Tasks::CompletionSource<int>& source, std::vector<std::string>& log,
+                       std::string name) {
     try {
         int v = co_await source.GetTask();
         log.push_back(name + " got " + std::to_string(v));

@@ -36,7 +36,9 @@ TEST(Task, RunsSynchronouslyUntilItsFirstSuspension) {
     EXPECT_TRUE(task.IsSucceeded());
 }
 
-Task<int> Immediate(int v) { co_return v; }
+Task<int> Immediate(int v) {
+    co_return v;
+}
 
 Task<int> AwaitImmediate(std::vector<std::string>& log) {
     int v = co_await Immediate(20);
@@ -70,8 +72,8 @@ TEST(Task, FrameAndTimeWaitsResumeInTheExpectedFrameUnderFixedSteps) {
         {"Delay(0) ends in a later frame", [] { return Tasks::Delay(0.0); }, 1.0f, "after@1"},
         {"Delay scaled at half speed", [] { return Tasks::Delay(0.5, Tasks::DelayType::Scaled); }, 0.5f,
          "after@64"},
-        {"Delay unscaled ignores the scale", [] { return Tasks::Delay(0.5, Tasks::DelayType::Unscaled); }, 0.0f,
-         "after@32"},
+        {"Delay unscaled ignores the scale", [] { return Tasks::Delay(0.5, Tasks::DelayType::Unscaled); },
+         0.0f, "after@32"},
         {"DelayMs(250)", [] { return Tasks::DelayMs(250); }, 1.0f, "after@16"},
         {"DelayMs(1) ends in a later frame", [] { return Tasks::DelayMs(1); }, 1.0f, "after@1"},
         {"WaitUntil already true", [] { return Tasks::WaitUntil([] { return true; }); }, 1.0f, "sync"},
@@ -98,8 +100,8 @@ TEST(Task, FrameAndTimeWaitsResumeInTheExpectedFrameUnderFixedSteps) {
 Task<void> RecordPhase(std::vector<std::string>& log, std::function<Tasks::WaitAwaiter()> wait) {
     co_await wait();
     const char* phase = FrameDriver::phase == FramePhase::UpdateTasks ? "update"
-                        : FrameDriver::phase == FramePhase::LateTasks  ? "late"
-                                                                       : "other";
+                        : FrameDriver::phase == FramePhase::LateTasks ? "late"
+                                                                      : "other";
     log.push_back(std::string(phase) + "@" + std::to_string(Time::FrameCount()));
 }
 

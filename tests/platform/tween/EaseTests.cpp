@@ -13,12 +13,12 @@ using Tween::EaseFunctions;
 
 TEST(Ease, NumberingMatchesTheStoredValues) {
     const std::vector<std::pair<Ease, int>> cases = {
-        {Ease::Unset, 0},      {Ease::Linear, 1},     {Ease::InSine, 2},       {Ease::OutSine, 3},
-        {Ease::InOutSine, 4},  {Ease::InQuad, 5},     {Ease::OutQuad, 6},      {Ease::InOutCubic, 10},
-        {Ease::InQuart, 11},   {Ease::OutQuint, 15},  {Ease::InExpo, 17},      {Ease::InOutCirc, 22},
-        {Ease::InElastic, 23}, {Ease::OutElastic, 24}, {Ease::InOutElastic, 25}, {Ease::InBack, 26},
-        {Ease::OutBack, 27},   {Ease::InOutBack, 28}, {Ease::InBounce, 29},    {Ease::OutBounce, 30},
-        {Ease::InOutBounce, 31}, {Ease::Flash, 32},   {Ease::InFlash, 33},     {Ease::OutFlash, 34},
+        {Ease::Unset, 0},        {Ease::Linear, 1},      {Ease::InSine, 2},        {Ease::OutSine, 3},
+        {Ease::InOutSine, 4},    {Ease::InQuad, 5},      {Ease::OutQuad, 6},       {Ease::InOutCubic, 10},
+        {Ease::InQuart, 11},     {Ease::OutQuint, 15},   {Ease::InExpo, 17},       {Ease::InOutCirc, 22},
+        {Ease::InElastic, 23},   {Ease::OutElastic, 24}, {Ease::InOutElastic, 25}, {Ease::InBack, 26},
+        {Ease::OutBack, 27},     {Ease::InOutBack, 28},  {Ease::InBounce, 29},     {Ease::OutBounce, 30},
+        {Ease::InOutBounce, 31}, {Ease::Flash, 32},      {Ease::InFlash, 33},      {Ease::OutFlash, 34},
         {Ease::InOutFlash, 35},
     };
     for (auto [ease, number] : cases)

@@ -5,11 +5,11 @@
 
 #include "platform/engine/Destroy.h"
 #include "platform/engine/GameObject.h"
-#include "support/HeadlessWorld.h"
 #include "platform/engine/Transform.h"
 #include "platform/tween/GuardedProperty.h"
 #include "platform/tween/Sequence.h"
 #include "platform/tween/ValueTweens.h"
+#include "support/HeadlessWorld.h"
 #include "tests/platform/tween/TweenProbe.h"
 
 namespace {

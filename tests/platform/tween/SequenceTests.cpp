@@ -25,8 +25,8 @@ struct Steps {
 
     Tween::Tween Make(const std::string& name, float duration, float end = 1.0f) {
         values[name] = 0.0f;
-        return Tween::To([this, name] { return values[name]; }, [this, name](float v) { values[name] = v; }, end,
-                         duration)
+        return Tween::To([this, name] { return values[name]; }, [this, name](float v) { values[name] = v; },
+                         end, duration)
             .SetEase(Ease::Linear)
             .OnStart([this, name] { started[name] = Engine::Time::FrameCount(); })
             .OnComplete([this, name] { completed[name] = Engine::Time::FrameCount(); });
@@ -91,14 +91,17 @@ TEST(Sequence, NestedSequencesRunInsideTheirParent) {
     HeadlessWorld world;
     Steps s;
     FloatProbe p;
-    auto inner = Tween::Sequence::Create().Append(s.Make("inner", 0.25f)).AppendCallback(p.Record("inner end"));
-    auto outer = Tween::Sequence::Create().AppendInterval(0.25f).Append(inner).Append(s.Make("after", 0.125f));
+    auto inner =
+        Tween::Sequence::Create().Append(s.Make("inner", 0.25f)).AppendCallback(p.Record("inner end"));
+    auto outer =
+        Tween::Sequence::Create().AppendInterval(0.25f).Append(inner).Append(s.Make("after", 0.125f));
     outer.OnComplete(p.Record("outer end"));
     EXPECT_EQ(outer.Duration(), 0.625f);
     world.StepFrames(60);
     EXPECT_EQ(s.started["inner"], FrameAt(0.25));
     EXPECT_EQ(s.started["after"], FrameAt(0.5));
-    EXPECT_EQ(p.log, (Strings{"inner end@" + std::to_string(FrameAt(0.5)), "outer end@" + std::to_string(FrameAt(0.625))}));
+    EXPECT_EQ(p.log, (Strings{"inner end@" + std::to_string(FrameAt(0.5)),
+                              "outer end@" + std::to_string(FrameAt(0.625))}));
     EXPECT_FALSE(inner.IsActive());
 }
 
@@ -124,7 +127,8 @@ TEST(Sequence, KillingANestedTweenSkipsItAndTheSequenceGoesOn) {
 TEST(Sequence, ItsEaseActsOnTheWholeTimeline) {
     HeadlessWorld world;
     Steps s;
-    auto seq = Tween::Sequence::Create().Append(s.Make("A", 0.25f)).Append(s.Make("B", 0.25f)).SetEase(Ease::InQuad);
+    auto seq =
+        Tween::Sequence::Create().Append(s.Make("A", 0.25f)).Append(s.Make("B", 0.25f)).SetEase(Ease::InQuad);
     world.StepFrames(FrameAt(0.25));
     // Half the timeline eased by InQuad is a quarter of it: halfway through A.
     EXPECT_EQ(s.values["A"], 0.5f);

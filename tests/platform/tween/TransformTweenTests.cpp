@@ -98,7 +98,8 @@ TEST(TransformTweens, SetLinkKillsTheTweenWhenItsObjectIsDestroyed) {
     FloatProbe p;
     auto* holder = GameObject::Create("Holder");
     auto tween = Tween::To(p.Getter(), p.Setter(), 1.0f, 1.0f).SetLink(holder);
-    auto seq = Tween::Sequence::Create().AppendInterval(1.0f).AppendCallback(p.Record("never")).SetLink(holder);
+    auto seq =
+        Tween::Sequence::Create().AppendInterval(1.0f).AppendCallback(p.Record("never")).SetLink(holder);
     world.StepFrames(10);
     Engine::Destroy(holder);
     world.StepFrames(1); // removed at the end of this frame
@@ -190,8 +191,8 @@ TEST(TransformTweens, APunchSwingsOutAndSettlesAtRest) {
         lowest = std::min(lowest, t->LocalScale().x);
     }
     EXPECT_NEAR(highest, 1.5f, 1e-4f);
-    EXPECT_LT(lowest, 1.0f);           // swung past rest
-    EXPECT_GE(lowest, 1.0f - 0.25f);   // but only by the elasticity's share
+    EXPECT_LT(lowest, 1.0f);         // swung past rest
+    EXPECT_GE(lowest, 1.0f - 0.25f); // but only by the elasticity's share
     EXPECT_EQ(t->LocalScale(), Vector3::One());
     EXPECT_EQ(Tween::PunchOffsets(s).front(), Vector3::Zero());
 }

@@ -29,8 +29,13 @@ TEST(TweenControl, KillVersusCompleteVersusCompleteWithCallbacks) {
     const std::vector<Case> cases = {
         {"kill where it stands", [](Tween::Sequence& s) { s.Kill(); }, 0.5f, {"kill@17"}},
         {"kill after completing", [](Tween::Sequence& s) { s.Kill(true); }, 1.0f, {"complete@17", "kill@17"}},
-        {"complete without callbacks", [](Tween::Sequence& s) { s.Complete(); }, 1.0f, {"complete@17", "kill@17"}},
-        {"complete with callbacks", [](Tween::Sequence& s) { s.Complete(true); }, 1.0f,
+        {"complete without callbacks",
+         [](Tween::Sequence& s) { s.Complete(); },
+         1.0f,
+         {"complete@17", "kill@17"}},
+        {"complete with callbacks",
+         [](Tween::Sequence& s) { s.Complete(true); },
+         1.0f,
          {"inserted@17", "step@17", "complete@17", "kill@17"}},
     };
     for (const auto& c : cases) {
@@ -69,7 +74,10 @@ TEST(TweenControl, PausedTweensHoldAndPlayResumesWithOnPlay) {
 TEST(TweenControl, RestartGoesBackToTheStartAndWaitsTheDelayAgain) {
     HeadlessWorld world;
     FloatProbe p;
-    auto t = Tween::To(p.Getter(), p.Setter(), 1.0f, 0.25f).SetEase(Ease::Linear).SetDelay(0.125f).SetAutoKill(false);
+    auto t = Tween::To(p.Getter(), p.Setter(), 1.0f, 0.25f)
+                 .SetEase(Ease::Linear)
+                 .SetDelay(0.125f)
+                 .SetAutoKill(false);
     p.Watch(t);
     world.StepFrames(30);
     EXPECT_EQ(p.value, 1.0f);
@@ -100,7 +108,8 @@ TEST(TweenControl, ChangeEndValueFromTheCurrentValueThenRestart) {
         HeadlessWorld world;
         FloatProbe p;
         // Made once, paused and kept, like a reusable move tween.
-        auto t = Tween::To(p.Getter(), p.Setter(), 0.0f, 1.0f).SetEase(Ease::Linear).SetAutoKill(false).Pause();
+        auto t =
+            Tween::To(p.Getter(), p.Setter(), 0.0f, 1.0f).SetEase(Ease::Linear).SetAutoKill(false).Pause();
         world.StepFrames(3);
         t.Play();
         world.StepFrames(70);
@@ -135,7 +144,8 @@ TEST(TweenControl, Loops) {
         HeadlessWorld world;
         FloatProbe p;
         int steps = 0;
-        auto t = Tween::To(p.Getter(), p.Setter(), 1.0f, 0.25f).SetEase(Ease::Linear).SetLoops(c.loops, c.type);
+        auto t =
+            Tween::To(p.Getter(), p.Setter(), 1.0f, 0.25f).SetEase(Ease::Linear).SetLoops(c.loops, c.type);
         t.OnStepComplete([&] { ++steps; });
         world.StepFrames(1);
         std::vector<float> seen;
@@ -152,7 +162,9 @@ TEST(TweenControl, Loops) {
 TEST(TweenControl, MidLoopValuesOfYoyoAndTheLoopQueries) {
     HeadlessWorld world;
     FloatProbe p;
-    auto t = Tween::To(p.Getter(), p.Setter(), 1.0f, 0.25f).SetEase(Ease::Linear).SetLoops(4, Tween::LoopType::Yoyo);
+    auto t = Tween::To(p.Getter(), p.Setter(), 1.0f, 0.25f)
+                 .SetEase(Ease::Linear)
+                 .SetLoops(4, Tween::LoopType::Yoyo);
     EXPECT_EQ(t.Duration(), 1.0f);
     EXPECT_EQ(t.Duration(false), 0.25f);
     world.StepFrames(1 + 16 + 4);

@@ -24,8 +24,7 @@ struct FloatProbe {
         return [this, name] { log.push_back(name + "@" + std::to_string(Engine::Time::FrameCount())); };
     }
     /// Every callback of a tween, recorded under `name.` + callback.
-    template <class H>
-    void Watch(H& handle, const std::string& name = "") {
+    template <class H> void Watch(H& handle, const std::string& name = "") {
         handle.OnStart(Record(name + "start"))
             .OnPlay(Record(name + "play"))
             .OnStepComplete(Record(name + "step"))
@@ -36,6 +35,8 @@ struct FloatProbe {
 
 /// Frame numbers for times under the 1/64 s step: a tween made before frame 1 shows time t in frame
 /// 1 + 64 t.
-inline std::int64_t FrameAt(double seconds) { return 1 + static_cast<std::int64_t>(seconds * 64.0); }
+inline std::int64_t FrameAt(double seconds) {
+    return 1 + static_cast<std::int64_t>(seconds * 64.0);
+}
 
 } // namespace TweenTest

@@ -81,7 +81,8 @@ TEST(TweenTiming, ValuesFollowTheEaseUnderFixedSteps) {
     };
     const std::vector<Case> cases = {
         {"default is OutQuad", Ease::Unset, Tween::EaseFunctions::DefaultOvershoot, 7.5f},
-        {"OutBack with the default overshoot", Ease::OutBack, Tween::EaseFunctions::DefaultOvershoot, 10.876975f},
+        {"OutBack with the default overshoot", Ease::OutBack, Tween::EaseFunctions::DefaultOvershoot,
+         10.876975f},
         {"OutElastic with amplitude 2", Ease::OutElastic, 2.0f, 9.6875f},
     };
     for (const auto& c : cases) {
@@ -126,7 +127,9 @@ TEST(TweenTiming, AManualTweenMovesOnlyThroughManualUpdate) {
 TEST(TweenTiming, AThrowingCallbackIsLoggedAndTheTweenGoesOn) {
     HeadlessWorld world;
     FloatProbe p;
-    Tween::To(p.Getter(), p.Setter(), 1.0f, 0.125f).OnUpdate([] { throw std::runtime_error("callback broke"); });
+    Tween::To(p.Getter(), p.Setter(), 1.0f, 0.125f).OnUpdate([] {
+        throw std::runtime_error("callback broke");
+    });
     world.StepFrames(9);
     EXPECT_TRUE(world.Logged(Engine::LogLevel::Error, "callback broke"));
     EXPECT_EQ(p.value, 1.0f);

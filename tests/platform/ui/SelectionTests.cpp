@@ -79,7 +79,8 @@ TEST_F(SelectionTest, SelectingTheSelectedObjectAgainSendsNothing) {
     a->Select();
     EXPECT_TRUE(log.empty());
     events->SetSelectedGameObject(b->GetGameObject());
-    EXPECT_EQ(log, (std::vector<std::string>{"A: deselect", "A: state Normal", "B: select", "B: state Selected"}));
+    EXPECT_EQ(log,
+              (std::vector<std::string>{"A: deselect", "A: state Normal", "B: select", "B: state Selected"}));
     EXPECT_EQ(a->CurrentSelectionState(), SelectionState::Normal);
     EXPECT_EQ(b->CurrentSelectionState(), SelectionState::Selected);
 }
@@ -123,7 +124,8 @@ protected:
         SelectionTest::SetUp();
         for (int row = 0; row < 2; ++row)
             for (int col = 0; col < 3; ++col)
-                Add(std::string(1, char('a' + col)) + std::to_string(row + 1), {200.0f + col * 200.0f, 400.0f - row * 200.0f});
+                Add(std::string(1, char('a' + col)) + std::to_string(row + 1),
+                    {200.0f + col * 200.0f, 400.0f - row * 200.0f});
         Add("far", {1200, 380});
     }
     std::string After(const std::string& from, MoveDirection dir) {
@@ -140,8 +142,9 @@ TEST_F(NavigationTest, GeometryPicksTheNearestInTheDirection) {
         const char* to;
     };
     const Case cases[] = {
-        {"a1", MoveDirection::Right, "b1"}, {"b1", MoveDirection::Left, "a1"}, {"a1", MoveDirection::Down, "a2"},
-        {"b2", MoveDirection::Up, "b1"},    {"c1", MoveDirection::Right, "far"}, {"a1", MoveDirection::Left, "a1"},
+        {"a1", MoveDirection::Right, "b1"},  {"b1", MoveDirection::Left, "a1"},
+        {"a1", MoveDirection::Down, "a2"},   {"b2", MoveDirection::Up, "b1"},
+        {"c1", MoveDirection::Right, "far"}, {"a1", MoveDirection::Left, "a1"},
         {"a1", MoveDirection::Up, "a1"},
     };
     for (const auto& c : cases) {
@@ -161,7 +164,8 @@ TEST_F(NavigationTest, ExplicitLinksAndModesOverrideGeometry) {
     EXPECT_EQ(After("a1", MoveDirection::Right), "a1");
     EXPECT_EQ(After("a1", MoveDirection::Down), "a2");
     // Elements that cannot take the selection are passed over.
-    canvasObject->GetTransform()->Find("b1")->GetGameObject()->GetComponent<Selectable>()->SetInteractable(false);
+    canvasObject->GetTransform()->Find("b1")->GetGameObject()->GetComponent<Selectable>()->SetInteractable(
+        false);
     EXPECT_EQ(After("b2", MoveDirection::Up), "a1");
 }
 

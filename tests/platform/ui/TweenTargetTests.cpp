@@ -30,13 +30,19 @@ TEST_F(TweenTargetTest, PropertiesReachHalfwayAndTheirEnd) {
     };
     auto rect = [](GameObject* o) { return dynamic_cast<RectTransform*>(o->GetTransform()); };
     const Case cases[] = {
-        {"anchored position", [&](GameObject* o) { return Tween::AnchorPos(rect(o), {200, 0}, 1.0f); },
+        {"anchored position",
+         [&](GameObject* o) {
+             return Tween::AnchorPos(rect(o), {200, 0}, 1.0f);
+         },
          [&](GameObject* o) { return rect(o)->AnchoredPosition().x; }, 0, 200},
         {"anchored x", [&](GameObject* o) { return Tween::AnchorPosX(rect(o), -50, 1.0f); },
          [&](GameObject* o) { return rect(o)->AnchoredPosition().x; }, 0, -50},
         {"anchored y", [&](GameObject* o) { return Tween::AnchorPosY(rect(o), 80, 1.0f); },
          [&](GameObject* o) { return rect(o)->AnchoredPosition().y; }, 0, 80},
-        {"size delta", [&](GameObject* o) { return Tween::SizeDelta(rect(o), {300, 10}, 1.0f); },
+        {"size delta",
+         [&](GameObject* o) {
+             return Tween::SizeDelta(rect(o), {300, 10}, 1.0f);
+         },
          [&](GameObject* o) { return rect(o)->SizeDelta().x; }, 100, 300},
         {"canvas group alpha",
          [](GameObject* o) { return Tween::Fade(o->AddComponent<CanvasGroup>(), 0.0f, 1.0f); },
@@ -49,7 +55,8 @@ TEST_F(TweenTargetTest, PropertiesReachHalfwayAndTheirEnd) {
         {"sprite colour",
          [](GameObject* o) { return Tween::Tint(o->AddComponent<SpriteRenderer>(), Color::Red(), 1.0f); },
          [](GameObject* o) { return o->GetComponent<SpriteRenderer>()->GetColor().b; }, 1, 0},
-        {"sprite alpha", [](GameObject* o) { return Tween::Fade(o->AddComponent<SpriteRenderer>(), 0, 1.0f); },
+        {"sprite alpha",
+         [](GameObject* o) { return Tween::Fade(o->AddComponent<SpriteRenderer>(), 0, 1.0f); },
          [](GameObject* o) { return o->GetComponent<SpriteRenderer>()->GetColor().a; }, 1, 0},
         {"orthographic size",
          [](GameObject* o) { return Tween::OrthoSize(o->AddComponent<Camera>(), 9.0f, 1.0f); },

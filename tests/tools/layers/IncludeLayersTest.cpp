@@ -121,8 +121,9 @@ TEST(IncludeLayers, TheSourceTreeKeepsItsLayers) {
 class IncludeLayersFixture : public testing::Test {
 protected:
     void SetUp() override {
-        root = fs::temp_directory_path() / ("layers-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                                            "-" + std::to_string(reinterpret_cast<std::uintptr_t>(this)));
+        root = fs::temp_directory_path() /
+               ("layers-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+                std::to_string(reinterpret_cast<std::uintptr_t>(this)));
         fs::create_directories(root);
     }
     void TearDown() override { fs::remove_all(root); }
@@ -137,22 +138,32 @@ TEST_F(IncludeLayersFixture, ReportsUpwardIncludesIncludedTestsAndModuleCycles) 
     Write("platform/engine/World.h", "#include \"platform/data/Assets.h\"\n#include <vector>\n");
     Write("platform/data/Assets.h", "  #  include \"platform/engine/World.h\"\n");
     Write("platform/audio/Mixer.h", "#include \"framework/Runtime/Audio.h\"\n");
-    Write("game/Scripts/Hud.cpp", "#include \"framework/Runtime/Audio.h\"\n#include \"app/tovrin/Program.h\"\n");
+    Write("game/Scripts/Hud.cpp",
+          "#include \"framework/Runtime/Audio.h\"\n#include \"app/tovrin/Program.h\"\n");
     Write("app/tovrin/main.cpp", "#include \"tests/support/HeadlessWorld.h\"\n");
     Write("tests/game/HudTest.cpp", "#include \"app/tovrin/Program.h\"\n#include \"tests/support/X.h\"\n");
     const auto problems = Violations(root);
     const std::string text = Joined(problems);
     EXPECT_EQ(problems.size(), 4u) << text;
-    EXPECT_NE(text.find("platform/audio/Mixer.h:1: includes \"framework/Runtime/Audio.h\": a lower layer"), std::string::npos) << text;
-    EXPECT_NE(text.find("game/Scripts/Hud.cpp:2: includes \"app/tovrin/Program.h\": a lower layer"), std::string::npos) << text;
-    EXPECT_NE(text.find("app/tovrin/main.cpp:1: includes \"tests/support/HeadlessWorld.h\": nothing outside tests"), std::string::npos) << text;
-    EXPECT_NE(text.find("module cycle: platform/data -> platform/engine -> platform/data"), std::string::npos) << text;
+    EXPECT_NE(text.find("platform/audio/Mixer.h:1: includes \"framework/Runtime/Audio.h\": a lower layer"),
+              std::string::npos)
+        << text;
+    EXPECT_NE(text.find("game/Scripts/Hud.cpp:2: includes \"app/tovrin/Program.h\": a lower layer"),
+              std::string::npos)
+        << text;
+    EXPECT_NE(
+        text.find("app/tovrin/main.cpp:1: includes \"tests/support/HeadlessWorld.h\": nothing outside tests"),
+        std::string::npos)
+        << text;
+    EXPECT_NE(text.find("module cycle: platform/data -> platform/engine -> platform/data"), std::string::npos)
+        << text;
 }
 
 TEST_F(IncludeLayersFixture, ATreeThatKeepsItsLayersPasses) {
     Write("platform/engine/World.h", "#include \"platform/engine/Scene.h\"\n");
     Write("platform/data/Assets.h", "#include \"platform/engine/World.h\"\n");
-    Write("game/Scripts/Hud.cpp", "#include \"platform/data/Assets.h\"\n#include \"framework/Runtime/A.h\"\n");
+    Write("game/Scripts/Hud.cpp",
+          "#include \"platform/data/Assets.h\"\n#include \"framework/Runtime/A.h\"\n");
     Write("tests/game/HudTest.cpp", "#include \"game/Scripts/Hud.h\"\n#include \"support/X.h\"\n");
     EXPECT_TRUE(Violations(root).empty()) << Joined(Violations(root));
 }

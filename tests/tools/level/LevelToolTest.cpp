@@ -38,7 +38,8 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(std::filesystem::exists(Program())) << Program() << " is not built";
         dir_ = std::filesystem::temp_directory_path() /
-               ("tovrin-level-test-" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
+               ("tovrin-level-test-" +
+                std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
         std::filesystem::remove_all(dir_);
         std::filesystem::create_directories(dir_);
     }
@@ -128,8 +129,9 @@ TEST_F(LevelToolTest, PlayTextShowsTurnsThenTheBoard) {
 }
 
 TEST_F(LevelToolTest, ShowPrintsABoardBackAsWritten) {
-    const std::string text = "# # # # # # # # # #\n_ _ _ _ _ _ _ _ _ _\n_P iE+ iE+ h+r _B* _ # _C _L+ _G\n"
-                             "_ _ _ _ _ _ _ _ _ _\n# # # # # # # # # #\n# # # # # # # # # #\n# # # # # # # # # #\n";
+    const std::string text =
+        "# # # # # # # # # #\n_ _ _ _ _ _ _ _ _ _\n_P iE+ iE+ h+r _B* _ # _C _L+ _G\n"
+        "_ _ _ _ _ _ _ _ _ _\n# # # # # # # # # #\n# # # # # # # # # #\n# # # # # # # # # #\n";
     const ToolRun run = Tool({"show", "--board", Write("b.txt", text)});
     EXPECT_EQ(run.code, 0) << run.err;
     EXPECT_EQ(run.out, text);
@@ -229,7 +231,8 @@ TEST_F(LevelToolTest, ValidateReportsEachProblemWithItsFile) {
     const ToolRun run = Tool({"validate", a, b, b});
     EXPECT_EQ(run.code, 1);
     EXPECT_NE(run.out.find("a.json: map: no goal"), std::string::npos) << run.out;
-    EXPECT_NE(run.out.find("b.json: solutions[0]: clears in 2 moves, over stepLimit 1"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("b.json: solutions[0]: clears in 2 moves, over stepLimit 1"), std::string::npos)
+        << run.out;
     EXPECT_NE(run.out.find("b.json: name \"b\" is used by another level"), std::string::npos) << run.out;
 }
 

@@ -1,9 +1,9 @@
 #include "framework/Runtime/Module.Audio/Data/AudioRefRandomSO.h"
 
 #include "platform/audio/AudioClip.h"
+#include "platform/engine/Random.h"
 #include "platform/engine/Reflector.h"
 #include "platform/engine/TypeRegistry.h"
-#include "platform/engine/Random.h"
 
 namespace Brasko::Module::Audio::Data {
 

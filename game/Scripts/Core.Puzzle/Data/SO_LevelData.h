@@ -26,16 +26,16 @@ namespace Tovrin::Core::Puzzle::Data {
 class SO_LevelData : public Engine::Asset {
 public:
     std::string displayName;
-    std::string missionKey;  // empty: the settings popup hides the mission line
-    int stepLimit = 30;      // moves available; 0 = unlimited (no energy, no hint button)
+    std::string missionKey; // empty: the settings popup hides the mission line
+    int stepLimit = 30;     // moves available; 0 = unlimited (no energy, no hint button)
     std::string note = "노트를 입력하세요..";
 
     // Filled by `tovrin-level solve --write`, which searches the distinct boards reachable through
     // successful turns within the step limit. A solution is a distinct cleared end board; each is counted
     // once, with the length of the shortest move sequence that reaches it.
-    int solutionStepMin = 0; // moves of the shortest solution
-    int solutionStepMax = 0; // moves of the longest of those shortest routes
-    int solutionCount = 0;   // number of distinct cleared end boards found
+    int solutionStepMin = 0;            // moves of the shortest solution
+    int solutionStepMax = 0;            // moves of the longest of those shortest routes
+    int solutionCount = 0;              // number of distinct cleared end boards found
     std::vector<DFSSolution> solutions; // solutions[0] is a shortest one; the hints walk it
 
     Enum::ReplayOption replayOption = Enum::ReplayOption::StartFromDuredeHouse;
@@ -53,7 +53,8 @@ public:
     std::string scnName; // decoration scene loaded with the puzzle; empty = none
     const Brasko::Module::Audio::Data::AudioRefSO* bgm = nullptr;
     Enum::DuredeSkinType duredeSkinType = Enum::DuredeSkinType::Combat;
-    DuredeHouse::CatFSM::Architecture::CatFlag rewardCatType = DuredeHouse::CatFSM::Architecture::CatFlag::None;
+    DuredeHouse::CatFSM::Architecture::CatFlag rewardCatType =
+        DuredeHouse::CatFSM::Architecture::CatFlag::None;
     bool showHintBtn = true;
     const SO_LevelData* dependentLevel = nullptr; // bonus levels: the level to clear first
     const DuredeHouse::Craft::Scriptable::SO_FurnitureData* collectibleFurniture = nullptr;

@@ -50,7 +50,8 @@ public:
 
 private:
     static std::uint32_t Pack(const EntityData& e) {
-        return (static_cast<std::uint32_t>(e.coord.x) & 0xFFu) | (static_cast<std::uint32_t>(e.coord.y) & 0xFFu) << 8 |
+        return (static_cast<std::uint32_t>(e.coord.x) & 0xFFu) |
+               (static_cast<std::uint32_t>(e.coord.y) & 0xFFu) << 8 |
                (static_cast<std::uint32_t>(static_cast<int>(e.state) + 1) & 0xFFu) << 16 |
                (e.isFallen ? 1u : 0u) << 24 | (e.isConnected ? 1u : 0u) << 25;
     }

@@ -25,7 +25,7 @@ namespace Tovrin::Core::Puzzle::LevelEditor {
 class LevelSolver {
 public:
     struct Options {
-        int maxSteps = 30;               // depth bound; 0 or less = unbounded (until the state cap)
+        int maxSteps = 30;                 // depth bound; 0 or less = unbounded (until the state cap)
         std::size_t maxStates = 4'000'000; // stop after this many distinct boards (reported as truncated)
         std::size_t keepSolutions = 10;    // move sequences kept, shortest first
     };
@@ -43,8 +43,8 @@ public:
     };
 
     /// `start` is the board as authored; the search plays on renumbered copies of it.
-    static Result Solve(const Entity::Data::MapData& start, const Entity::Logic::SO_EntityLogicHandler& handler,
-                        const Options& options);
+    static Result Solve(const Entity::Data::MapData& start,
+                        const Entity::Logic::SO_EntityLogicHandler& handler, const Options& options);
 };
 
 } // namespace Tovrin::Core::Puzzle::LevelEditor

@@ -71,8 +71,8 @@ std::vector<std::string> LevelValidator::Check(const SO_LevelData& level,
     for (std::size_t i = 0; i < solution.directions.size(); ++i) {
         const Direction d = solution.directions[i];
         if (handler.StartAction(map, d).type == ActionResultType::Failure) {
-            problems.push_back("solutions[0]: move " + std::to_string(i + 1) + " (" + std::string(Brasko::Data::ToString(d)) +
-                               ") fails");
+            problems.push_back("solutions[0]: move " + std::to_string(i + 1) + " (" +
+                               std::string(Brasko::Data::ToString(d)) + ") fails");
             return problems;
         }
         ++turns;
@@ -81,8 +81,8 @@ std::vector<std::string> LevelValidator::Check(const SO_LevelData& level,
                 problems.push_back("solutions[0]: clears after " + std::to_string(turns) + " of " +
                                    std::to_string(solution.directions.size()) + " moves");
             if (level.stepLimit > 0 && turns > level.stepLimit)
-                problems.push_back("solutions[0]: clears in " + std::to_string(turns) + " moves, over stepLimit " +
-                                   std::to_string(level.stepLimit));
+                problems.push_back("solutions[0]: clears in " + std::to_string(turns) +
+                                   " moves, over stepLimit " + std::to_string(level.stepLimit));
             return problems;
         }
     }

@@ -42,7 +42,8 @@ public:
     std::vector<std::string> narrationOnlyKeys;
     const Dialogue::Architecture::DialogueSO* epilogueDialogue = nullptr;
 
-    /// The number of cuts: the narration keys, the epilogue's lines plus its closing panel, or the cut groups.
+    /// The number of cuts: the narration keys, the epilogue's lines plus its closing panel, or the cut
+    /// groups.
     int MaxLenght() const;
 
     void Reflect(Engine::Reflector& r) override;

@@ -22,7 +22,9 @@ public:
 
     std::span<const Data::ScriptData> Scripts() const { return scripts; }
     /// Scene switches the house applies before its first-visit dialogue.
-    const Engine::SerializableDictionary<std::string, bool>& PreProcessObjects() const { return preProcessObjects; }
+    const Engine::SerializableDictionary<std::string, bool>& PreProcessObjects() const {
+        return preProcessObjects;
+    }
     /// Keys of scene skeletal-animation receivers started when the dialogue closes.
     std::span<const std::string> PostProcessAnims() const { return postProcessAnims; }
     /// Seconds between the closing animations and the completion callback.

@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
-#include "platform/engine/Codecs/ScalarCodecs.h"
 #include "platform/engine/Codecs/ContainerCodecs.h"
+#include "platform/engine/Codecs/ScalarCodecs.h"
 #include "platform/engine/SerialContext.h"
 
 namespace Tovrin::Module::SaveLoad::Architecture {
@@ -31,8 +31,7 @@ public:
         return it == object.end() ? nullptr : &*it;
     }
 
-    template <class T>
-    static void Read(const Json& object, const char* key, T& field) {
+    template <class T> static void Read(const Json& object, const char* key, T& field) {
         if (const Json* v = Find(object, key))
             ReadValue(*v, key, field);
     }
@@ -50,13 +49,11 @@ public:
     }
 
     /// One value of a record (a map's entry, a list's item); `key` names it in the error.
-    template <class T>
-    static void ReadValue(const Json& value, const std::string& key, T& field) {
+    template <class T> static void ReadValue(const Json& value, const std::string& key, T& field) {
         Engine::SerialContext ctx = Context(key);
         Engine::ReadValue(value, field, ctx);
     }
-    template <class T>
-    static T ValueOf(const Json& value, const std::string& key) {
+    template <class T> static T ValueOf(const Json& value, const std::string& key) {
         T v{};
         ReadValue(value, key, v);
         return v;

@@ -17,7 +17,8 @@ void SaveData_Hint::FromJson(std::string_view json) {
     RecordJson::Read(object, "hintEnergy", read.hintEnergy);
     if (const auto* dict = RecordJson::Container(object, "hintDict", true))
         for (const auto& [name, value] : dict->items())
-            read.hintDict[name] = RecordJson::ValueOf<Architecture::HintType>(value, "hintDict[" + name + "]");
+            read.hintDict[name] =
+                RecordJson::ValueOf<Architecture::HintType>(value, "hintDict[" + name + "]");
     *this = std::move(read);
 }
 

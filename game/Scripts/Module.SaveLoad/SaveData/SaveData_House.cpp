@@ -62,7 +62,8 @@ void SaveData_House::FromJson(std::string_view json) {
         }
     if (const auto* furniture = RecordJson::Container(object, "furnitureDict", true))
         for (const auto& [key, state] : furniture->items())
-            read.furnitureDict[key] = RecordJson::ValueOf<FurnitureState>(state, "furnitureDict[" + key + "]");
+            read.furnitureDict[key] =
+                RecordJson::ValueOf<FurnitureState>(state, "furnitureDict[" + key + "]");
     // Only a fully read record replaces this one.
     *this = std::move(read);
 }

@@ -4,9 +4,9 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/engine/Log.h"
 #include "platform/engine/Reflector.h"
 #include "platform/engine/TypeRegistry.h"
-#include "platform/engine/Log.h"
 
 namespace Tovrin::Module::SaveLoad::SaveDataHolder {
 
@@ -38,7 +38,8 @@ int SaveDataHolder_Hint::GetHintPrice(const Level* level, HintType type) {
     if (const int* price = hintPrice.Find(type))
         return *price;
     if (warnedMissingPrices_.insert(type).second)
-        Engine::Log::Warning(GetGameObject()->Name() + " (SaveDataHolder_Hint): hintPrice has no entry for hint type " +
+        Engine::Log::Warning(GetGameObject()->Name() +
+                             " (SaveDataHolder_Hint): hintPrice has no entry for hint type " +
                              std::to_string(static_cast<int>(type)) + "; that hint cannot be bought");
     return UnaffordablePrice;
 }

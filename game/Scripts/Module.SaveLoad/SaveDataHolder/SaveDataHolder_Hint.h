@@ -12,7 +12,8 @@
 namespace Tovrin::Module::SaveLoad::SaveDataHolder {
 
 /// Hint energy and the hints bought per level.
-class SaveDataHolder_Hint : public Brasko::Module::SaveLoad::SaveDataHolder::SaveDataHolderBaseT<SaveData::SaveData_Hint> {
+class SaveDataHolder_Hint
+    : public Brasko::Module::SaveLoad::SaveDataHolder::SaveDataHolderBaseT<SaveData::SaveData_Hint> {
 public:
     using HintType = Architecture::HintType;
     using Level = Core::Puzzle::Data::SO_LevelData;

@@ -16,13 +16,17 @@ namespace {
 using CatFlag = SaveDataHolder_House::CatFlag;
 using FurnitureState = SaveDataHolder_House::FurnitureState;
 
-constexpr std::array<CatFlag, 7> SingleCats = {CatFlag::Nabi, CatFlag::Daisy, CatFlag::Alex, CatFlag::Sandy,
-                                               CatFlag::Sunny, CatFlag::Ash, CatFlag::Ember};
+constexpr std::array<CatFlag, 7> SingleCats = {CatFlag::Nabi,  CatFlag::Daisy, CatFlag::Alex, CatFlag::Sandy,
+                                               CatFlag::Sunny, CatFlag::Ash,   CatFlag::Ember};
 constexpr std::size_t CatCount = SingleCats.size();
 
-bool Has(CatFlag set, CatFlag cat) { return (set & cat) == cat; }
+bool Has(CatFlag set, CatFlag cat) {
+    return (set & cat) == cat;
+}
 
-bool IsCrafted(FurnitureState state) { return state == FurnitureState::NotPlaced || state == FurnitureState::Placed; }
+bool IsCrafted(FurnitureState state) {
+    return state == FurnitureState::NotPlaced || state == FurnitureState::Placed;
+}
 
 void Report(const Module::Achievement::SO_Achievement* achievement) {
     if (achievement)
@@ -100,8 +104,10 @@ void SaveDataHolder_House::ToggleFurnitureState(const std::string& nameKey, Furn
     StoreFurnitureState(nameKey, state, true);
 }
 
-void SaveDataHolder_House::StoreFurnitureState(const std::string& nameKey, FurnitureState state, bool markDirty) {
-    if (const FurnitureState* stored = data.furnitureDict.Find(nameKey); stored != nullptr && *stored == state)
+void SaveDataHolder_House::StoreFurnitureState(const std::string& nameKey, FurnitureState state,
+                                               bool markDirty) {
+    if (const FurnitureState* stored = data.furnitureDict.Find(nameKey);
+        stored != nullptr && *stored == state)
         return;
     data.furnitureDict.Set(nameKey, state);
     if (markDirty)

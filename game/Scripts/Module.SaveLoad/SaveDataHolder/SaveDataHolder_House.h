@@ -14,7 +14,8 @@
 namespace Tovrin::Module::SaveLoad::SaveDataHolder {
 
 /// The cats earned and the state of every furniture piece, stored under the piece's name key.
-class SaveDataHolder_House : public Brasko::Module::SaveLoad::SaveDataHolder::SaveDataHolderBaseT<SaveData::SaveData_House> {
+class SaveDataHolder_House
+    : public Brasko::Module::SaveLoad::SaveDataHolder::SaveDataHolderBaseT<SaveData::SaveData_House> {
 public:
     using CatFlag = Core::DuredeHouse::CatFSM::Architecture::CatFlag;
     using FurnitureState = Core::DuredeHouse::Craft::Enum::FurnitureState;

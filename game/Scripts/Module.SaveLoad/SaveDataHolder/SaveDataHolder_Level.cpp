@@ -5,9 +5,9 @@
 #include "framework/Runtime/Module.SaveLoad/SaveLoadSingleton.h"
 #include "game/Scripts/Module.Analytics/AnalyticsSingleton.h"
 #include "game/Scripts/Module.SaveLoad/SaveDataHolder/SaveDataHolder_House.h"
+#include "platform/engine/Log.h"
 #include "platform/engine/Reflector.h"
 #include "platform/engine/TypeRegistry.h"
-#include "platform/engine/Log.h"
 
 namespace Tovrin::Module::SaveLoad::SaveDataHolder {
 
@@ -18,7 +18,9 @@ using Architecture::LevelProgress;
 
 namespace {
 
-bool IsEmpty(const std::optional<std::string>& text) { return !text || text->empty(); }
+bool IsEmpty(const std::optional<std::string>& text) {
+    return !text || text->empty();
+}
 
 void Report(const Module::Achievement::SO_Achievement* achievement) {
     if (achievement)
@@ -52,8 +54,9 @@ const SaveDataHolder_Level::Level* SaveDataHolder_Level::FirstMainLevel() const 
     if (main.empty() || !main.front()) {
         // Scene data without levels: say which field once, rather than failing somewhere far away.
         if (!warnedNoLevels_)
-            Engine::Log::Error("SaveDataHolder_Level on \"" + GetGameObject()->Name() +
-                               "\": levelTable is not set or its mainLevels list is empty or starts with none");
+            Engine::Log::Error(
+                "SaveDataHolder_Level on \"" + GetGameObject()->Name() +
+                "\": levelTable is not set or its mainLevels list is empty or starts with none");
         warnedNoLevels_ = true;
         return nullptr;
     }
@@ -78,7 +81,9 @@ const SaveDataHolder_Level::Level* SaveDataHolder_Level::FindByName(std::span<co
     return nullptr;
 }
 
-bool SaveDataHolder_Level::IsNewPlay() const { return IsEmpty(data.maxLevel); }
+bool SaveDataHolder_Level::IsNewPlay() const {
+    return IsEmpty(data.maxLevel);
+}
 
 const SaveDataHolder_Level::Level* SaveDataHolder_Level::GetCurrLevel() {
     if (IsEmpty(data.currLevel)) {
@@ -179,7 +184,8 @@ bool SaveDataHolder_Level::ShowEndingPopup() {
     return true;
 }
 
-void SaveDataHolder_Level::OnClearLevel(const Level* level, const Architecture::LevelResultStatistic& statistic) {
+void SaveDataHolder_Level::OnClearLevel(const Level* level,
+                                        const Architecture::LevelResultStatistic& statistic) {
     if (!level)
         return;
     data.progressDict[level->Name()].OnLevelClear(statistic, level->stepLimit);

@@ -16,7 +16,8 @@ namespace Tovrin::Module::SaveLoad::SaveDataHolder {
 /// The one place that answers which level to play, how far the player has come and whether the ending has
 /// been shown, and that records every change to level progress. Levels are known by their asset names and
 /// ordered by the level table's main list; the index of a level there is -1 when it is not a main level.
-class SaveDataHolder_Level : public Brasko::Module::SaveLoad::SaveDataHolder::SaveDataHolderBaseT<SaveData::SaveData_Level> {
+class SaveDataHolder_Level
+    : public Brasko::Module::SaveLoad::SaveDataHolder::SaveDataHolderBaseT<SaveData::SaveData_Level> {
 public:
     using Level = Core::Puzzle::Data::SO_LevelData;
     using Achievement = Module::Achievement::SO_Achievement;

@@ -12,7 +12,8 @@ namespace Tovrin::Module::Tooltip::Architecture {
 class SO_Tooltip : public Engine::Asset {
 public:
     TooltipFaceType faceType = TooltipFaceType::CatGpt;
-    const Brasko::Module::Audio::Data::AudioRefSO* voiceRef = nullptr; // played once on opening; none = silence
+    const Brasko::Module::Audio::Data::AudioRefSO* voiceRef =
+        nullptr; // played once on opening; none = silence
     std::string textKey;
 
     void Reflect(Engine::Reflector& r) override;

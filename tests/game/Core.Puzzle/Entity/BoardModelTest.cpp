@@ -33,7 +33,9 @@ TEST(EntityData, JsonTextHasFieldOrderAndStateAsNumber) {
     EntityData e = Entity(204, 3, 5, 107);
     e.state = EntityState::Broken;
     e.isFallen = true;
-    EXPECT_EQ(e.ToJson(), R"({"logicHash":204,"guid":107,"state":-1,"coord":{"x":3,"y":5},"isFallen":true,"isConnected":false})");
+    EXPECT_EQ(
+        e.ToJson(),
+        R"({"logicHash":204,"guid":107,"state":-1,"coord":{"x":3,"y":5},"isFallen":true,"isConnected":false})");
     const EntityData back = EntityData::FromJson(e.ToJson());
     EXPECT_TRUE(back.IsSameWith(e));
     EXPECT_EQ(back.guid, 107);
@@ -49,14 +51,16 @@ TEST(EntityData, JsonReaderKeepsDefaultsAndIgnoresExtraCoordMembers) {
     EXPECT_FALSE(empty.isConnected);
     EXPECT_TRUE(empty.IsNull());
 
-    const EntityData partial = EntityData::FromJson(R"({"state":1,"coord":{"x":4,"y":2,"z":9,"magnitude":4.4}})");
+    const EntityData partial =
+        EntityData::FromJson(R"({"state":1,"coord":{"x":4,"y":2,"z":9,"magnitude":4.4}})");
     EXPECT_EQ(partial.state, EntityState::Activated);
     EXPECT_EQ(partial.coord, (Engine::Vector2Int{4, 2}));
     EXPECT_EQ(partial.logicHash, -1);
 }
 
 TEST(EntityData, MalformedJsonThrows) {
-    for (const char* text : {"", "{", "[1,2]", R"({"logicHash":"rock"})", R"({"coord":5})", R"({"isFallen":1})"}) {
+    for (const char* text :
+         {"", "{", "[1,2]", R"({"logicHash":"rock"})", R"({"coord":5})", R"({"isFallen":1})"}) {
         SCOPED_TRACE(text);
         EXPECT_THROW(EntityData::FromJson(text), std::invalid_argument);
     }
@@ -119,9 +123,9 @@ TEST(MapData, PlayerGoalAndClear) {
 }
 
 TEST(BoardText, FormatReadsBackToTheSameBoard) {
-    const std::string text = Rows({"_ _ _ _ _ _ _ _ _ _", "_P i i h+r _ _ # # # _", "_ _E+ _E+ _B* _ _ _ _ _ _",
-                                   "_ _ _ _ _C _L+ _ _ _ _G", "h he* _ _ _ _ _ _ _ _", "# # # # # # # # # #",
-                                   "_ _ _ _ _ _ _ _ _ _"});
+    const std::string text = Rows({"_ _ _ _ _ _ _ _ _ _", "_P i i h+r _ _ # # # _",
+                                   "_ _E+ _E+ _B* _ _ _ _ _ _", "_ _ _ _ _C _L+ _ _ _ _G",
+                                   "h he* _ _ _ _ _ _ _ _", "# # # # # # # # # #", "_ _ _ _ _ _ _ _ _ _"});
     EXPECT_EQ(Show(Parse(text)), text);
 }
 
@@ -131,11 +135,11 @@ TEST(BoardText, MalformedBoardsNameLineAndColumn) {
         int line;
         int column;
     } cases[] = {
-        {OneRow("_ _ _ _ _ _ _ _ _"), 4, 18},      // nine cells
-        {OneRow("_ _ _ _ _ _ _ _ _ _ _"), 4, 21},  // eleven cells
-        {OneRow("_ _ _ _X _ _ _ _ _ _"), 4, 8},    // unknown actor
-        {OneRow("_ _ _ _ _ _ _ _ _ q"), 4, 19},    // unknown floor
-        {OneRow("_ _  _ _ _ _ _ _ _ _"), 4, 5},    // two spaces make an empty cell
+        {OneRow("_ _ _ _ _ _ _ _ _"), 4, 18},             // nine cells
+        {OneRow("_ _ _ _ _ _ _ _ _ _ _"), 4, 21},         // eleven cells
+        {OneRow("_ _ _ _X _ _ _ _ _ _"), 4, 8},           // unknown actor
+        {OneRow("_ _ _ _ _ _ _ _ _ q"), 4, 19},           // unknown floor
+        {OneRow("_ _  _ _ _ _ _ _ _ _"), 4, 5},           // two spaces make an empty cell
         {OneRow("_ _ _ _ _ _ _ _ _ _").substr(20), 7, 1}, // six lines
     };
     for (const Case& c : cases) {

@@ -37,9 +37,10 @@ TEST(DirectionExtension, VectorsConvertByTheirAngleWithFixedDiagonals) {
         float x, y;
         Direction expected;
     } rows[] = {
-        {-1, 0, Direction::Left}, {1, 0, Direction::Right}, {0, 1, Direction::Up}, {0, -1, Direction::Down},
-        {0, 0, Direction::Left},  {-1, -1, Direction::Left}, {-1, 1, Direction::Left}, {1, 1, Direction::Right},
-        {1, -1, Direction::Down}, {0.2f, 0.9f, Direction::Up}, {-0.3f, -5.0f, Direction::Down},
+        {-1, 0, Direction::Left},    {1, 0, Direction::Right},        {0, 1, Direction::Up},
+        {0, -1, Direction::Down},    {0, 0, Direction::Left},         {-1, -1, Direction::Left},
+        {-1, 1, Direction::Left},    {1, 1, Direction::Right},        {1, -1, Direction::Down},
+        {0.2f, 0.9f, Direction::Up}, {-0.3f, -5.0f, Direction::Down},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(testing::Message() << "(" << r.x << ", " << r.y << ")");
@@ -66,7 +67,8 @@ TEST(DirectionExtension, NotANumberConvertsToUp) {
 TEST(DirectionExtension, GridStepsConvertBack) {
     for (Direction d : {Direction::Left, Direction::Right, Direction::Up, Direction::Down})
         EXPECT_EQ(DirectionExtension::ToDirection(DirectionExtension::ToVector(d)), d);
-    EXPECT_EQ(DirectionExtension::ToDirection(DirectionExtension::ToVector(Direction::None)), Direction::Left);
+    EXPECT_EQ(DirectionExtension::ToDirection(DirectionExtension::ToVector(Direction::None)),
+              Direction::Left);
 }
 
 TEST(Direction, NamesAreTheTextForm) {

@@ -9,10 +9,14 @@ namespace {
 
 char Letter(ActionResultType t) {
     switch (t) {
-    case ActionResultType::Failure: return 'F';
-    case ActionResultType::Move: return 'M';
-    case ActionResultType::Interact: return 'I';
-    case ActionResultType::Push: return 'P';
+    case ActionResultType::Failure:
+        return 'F';
+    case ActionResultType::Move:
+        return 'M';
+    case ActionResultType::Interact:
+        return 'I';
+    case ActionResultType::Push:
+        return 'P';
     }
     return '?';
 }
@@ -28,7 +32,9 @@ struct TurnCase {
     std::string after;
 };
 
-void PrintTo(const TurnCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const TurnCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 // The warnings logged while it lives, kept off standard error.
 class WarningLog {
@@ -76,16 +82,20 @@ const TurnCase Pushes[] = {
     {"WalkOntoGoalIsAMoveWithTheGoalAsTarget", OneRow("_P _G _ _ _ _ _ _ _ _"), "R", "M", "1",
      OneRow("_ _PG _ _ _ _ _ _ _ _")},
     {"PushIntoBoardEdgeFails", OneRow("_ _ _ _ _ _ _ _ _ _P"), "R", "F", "-", OneRow("_ _ _ _ _ _ _ _ _ _P")},
-    {"RockAgainstRockFails", OneRow("_P _R _R _ _ _ _ _ _ _"), "R", "F", "1", OneRow("_P _R _R _ _ _ _ _ _ _")},
-    {"RockPushedIntoTheGoalCell", OneRow("_P _R _G _ _ _ _ _ _ _"), "R", "P", "1", OneRow("_ _P _RG _ _ _ _ _ _ _")},
+    {"RockAgainstRockFails", OneRow("_P _R _R _ _ _ _ _ _ _"), "R", "F", "1",
+     OneRow("_P _R _R _ _ _ _ _ _ _")},
+    {"RockPushedIntoTheGoalCell", OneRow("_P _R _G _ _ _ _ _ _ _"), "R", "P", "1",
+     OneRow("_ _P _RG _ _ _ _ _ _ _")},
     {"ClosedLockBlocks", OneRow("_P _L _ _ _ _ _ _ _ _"), "R", "F", "1", OneRow("_P _L _ _ _ _ _ _ _ _")},
     {"OpenedLockIsWalkedThrough", OneRow("_P _L+ _ _ _ _ _ _ _ _"), "RR", "MM", "1-",
      OneRow("_ _L+ _P _ _ _ _ _ _ _")},
     {"NoFloorBlocks", OneRow("_P # _ _ _ _ _ _ _ _"), "R", "F", "-", OneRow("_P # _ _ _ _ _ _ _ _")},
     {"FailedTurnKeepsTheOccupantsPushAlreadyMade", OneRow("_P _RC _ _ _ _ _ _ _ _"), "R", "F", "1",
      OneRow("_P _C _R _ _ _ _ _ _ _")},
-    {"BreakableMovesLikeARock", OneRow("_P _B _ _ _ _ _ _ _ _"), "R", "P", "1", OneRow("_ _P _B _ _ _ _ _ _ _")},
-    {"WalkingBackAndForth", OneRow("_ _P _ _ _ _ _ _ _ _"), "LRRL", "MMMM", "----", OneRow("_ _P _ _ _ _ _ _ _ _")},
+    {"BreakableMovesLikeARock", OneRow("_P _B _ _ _ _ _ _ _ _"), "R", "P", "1",
+     OneRow("_ _P _B _ _ _ _ _ _ _")},
+    {"WalkingBackAndForth", OneRow("_ _P _ _ _ _ _ _ _ _"), "LRRL", "MMMM", "----",
+     OneRow("_ _P _ _ _ _ _ _ _ _")},
 };
 INSTANTIATE_TEST_SUITE_P(Pushes, TurnTable, testing::ValuesIn(Pushes),
                          [](const auto& info) { return std::string(info.param.name); });
@@ -94,21 +104,28 @@ const TurnCase HolesAndIce[] = {
     {"RockFillsAnOpenHoleAndTheCatWalksOverIt", OneRow("_P _R h _ _ _ _ _ _ _"), "RR", "PM", "1-",
      OneRow("_ _ h+Pr _ _ _ _ _ _ _")},
     {"CatRefusesAnOpenHole", OneRow("_P h _ _ _ _ _ _ _ _"), "R", "F", "-", OneRow("_P h _ _ _ _ _ _ _ _")},
-    {"ExplosivePushedIntoAHoleFalls", OneRow("_P _E h _ _ _ _ _ _ _"), "R", "P", "1", OneRow("_ _P h+e _ _ _ _ _ _ _")},
+    {"ExplosivePushedIntoAHoleFalls", OneRow("_P _E h _ _ _ _ _ _ _"), "R", "P", "1",
+     OneRow("_ _P h+e _ _ _ _ _ _ _")},
     {"CatSlidesToTheFirstFloorThatIsNotIce", OneRow("_P i i i _ _ _ _ _ _"), "R", "M", "-",
      OneRow("_ i i i _P _ _ _ _ _")},
-    {"CatSlideStopsAtTheBoardEdge", OneRow("_ _ _ _ _ _ _P i i i"), "R", "M", "-", OneRow("_ _ _ _ _ _ _ i i iP")},
+    {"CatSlideStopsAtTheBoardEdge", OneRow("_ _ _ _ _ _ _P i i i"), "R", "M", "-",
+     OneRow("_ _ _ _ _ _ _ i i iP")},
     {"CatSlideStopsInFrontOfARockWithoutPushingIt", OneRow("_P i i _R _ _ _ _ _ _"), "R", "M", "-",
      OneRow("_ i iP _R _ _ _ _ _ _")},
-    {"CatSlideStopsBeforeAnOpenHole", OneRow("_P i i h _ _ _ _ _ _"), "R", "M", "-", OneRow("_ i iP h _ _ _ _ _ _")},
-    {"RockOnIceSlidesUntilAnActor", OneRow("_P _R i i i _C _ _ _ _"), "R", "P", "1", OneRow("_ _P i i iR _C _ _ _ _")},
-    {"RockOnIceSlidesIntoAHole", OneRow("_P _R i i h _ _ _ _ _"), "R", "P", "1", OneRow("_ _P i i h+r _ _ _ _ _")},
-    {"RockOnIceSlidesToTheEdge", OneRow("_ _ _ _ _ _P _R i i i"), "R", "P", "1", OneRow("_ _ _ _ _ _ _P i i iR")},
+    {"CatSlideStopsBeforeAnOpenHole", OneRow("_P i i h _ _ _ _ _ _"), "R", "M", "-",
+     OneRow("_ i iP h _ _ _ _ _ _")},
+    {"RockOnIceSlidesUntilAnActor", OneRow("_P _R i i i _C _ _ _ _"), "R", "P", "1",
+     OneRow("_ _P i i iR _C _ _ _ _")},
+    {"RockOnIceSlidesIntoAHole", OneRow("_P _R i i h _ _ _ _ _"), "R", "P", "1",
+     OneRow("_ _P i i h+r _ _ _ _ _")},
+    {"RockOnIceSlidesToTheEdge", OneRow("_ _ _ _ _ _P _R i i i"), "R", "P", "1",
+     OneRow("_ _ _ _ _ _ _P i i iR")},
     {"SlidingExplosiveStopsAtAnExplosiveWithoutExploding", OneRow("_P _E i _E _ _ _ _ _ _"), "R", "P", "1",
      OneRow("_ _P iE+ _E+ _ _ _ _ _ _")},
     {"SlideEntersTheGoalCellAndStopsOnFloor", OneRow("_P i i _G _ _ _ _ _ _"), "R", "M", "-",
      OneRow("_ i i _PG _ _ _ _ _ _")},
-    {"SlidePassesAGoalStandingOnIce", OneRow("_P i iG i _ _ _ _ _ _"), "R", "M", "-", OneRow("_ i iG i _P _ _ _ _ _")},
+    {"SlidePassesAGoalStandingOnIce", OneRow("_P i iG i _ _ _ _ _ _"), "R", "M", "-",
+     OneRow("_ i iG i _P _ _ _ _ _")},
 };
 INSTANTIATE_TEST_SUITE_P(HolesAndIce, TurnTable, testing::ValuesIn(HolesAndIce),
                          [](const auto& info) { return std::string(info.param.name); });
@@ -118,8 +135,8 @@ const TurnCase ExplosivesAndBreakables[] = {
      OneRow("_P _E* _E* _ _ _ _ _ _ _")},
     {"ChainReachesTouchingExplosivesOfTheSameLevelOnly", OneRow("_P _E _E _E h+e _E _ _ _ _"), "R", "I", "1",
      OneRow("_P _E* _E* _E* h+e _E _ _ _ _")},
-    {"FallenExplosiveUnderAStandingOneBlowsAndTheHoleReopens", OneRow("_P _E _E h+eE _ _ _ _ _ _"), "R", "I", "1",
-     OneRow("_P _E* _E* he*e* _ _ _ _ _ _")},
+    {"FallenExplosiveUnderAStandingOneBlowsAndTheHoleReopens", OneRow("_P _E _E h+eE _ _ _ _ _ _"), "R", "I",
+     "1", OneRow("_P _E* _E* he*e* _ _ _ _ _ _")},
     {"BreakableIntoExplosiveBreaksTheBreakableOnly", OneRow("_P _B _E _ _ _ _ _ _ _"), "R", "I", "1",
      OneRow("_P _B* _E _ _ _ _ _ _ _")},
     {"CatBreaksABreakableAgainstTheEdge", OneRow("_ _ _ _ _ _ _ _ _P _B"), "R", "I", "1",
@@ -130,20 +147,22 @@ const TurnCase ExplosivesAndBreakables[] = {
      OneRow("_P _E _B _ _ _ _ _ _ _")},
     {"BrokenBlocksNoLongerStandInTheWay", OneRow("_P _B _R _ _ _ _ _ _ _"), "RR", "IM", "1-",
      OneRow("_ _PB* _R _ _ _ _ _ _ _")},
-    {"TouchingExplosivesShowActivatedButNotThroughBreakablesOrLevels", OneRow("_E _E _B _E he _ _ _ _ _"), "", "", "",
-     OneRow("_E+ _E+ _B _E h+e _ _ _ _ _")},
+    {"TouchingExplosivesShowActivatedButNotThroughBreakablesOrLevels", OneRow("_E _E _B _E he _ _ _ _ _"), "",
+     "", "", OneRow("_E+ _E+ _B _E h+e _ _ _ _ _")},
 };
 INSTANTIATE_TEST_SUITE_P(ExplosivesAndBreakables, TurnTable, testing::ValuesIn(ExplosivesAndBreakables),
                          [](const auto& info) { return std::string(info.param.name); });
 
 const TurnCase ChargesAndLocks[] = {
-    {"LockBesideAChargeIsOpenBeforePlay", OneRow("_P _ _L _C _ _ _ _ _ _"), "", "", "", OneRow("_P _ _L+ _C _ _ _ _ _ _")},
+    {"LockBesideAChargeIsOpenBeforePlay", OneRow("_P _ _L _C _ _ _ _ _ _"), "", "", "",
+     OneRow("_P _ _L+ _C _ _ _ _ _ _")},
     {"LockOpensOnTheTurnThatCompletesTheExplosiveRow",
      Rows({"# # # # # # # # # #", "# # _P # # # # # # #", "# # _E # # # # # # #", "_C _E _ _E _L # # # # #",
            "# # # # # # # # # #", "# # # # # # # # # #", "# # # # # # # # # #"}),
      "D", "P", "1",
-     Rows({"# # # # # # # # # #", "# # _ # # # # # # #", "# # _P # # # # # # #", "_C _E+ _E+ _E+ _L+ # # # # #",
-           "# # # # # # # # # #", "# # # # # # # # # #", "# # # # # # # # # #"})},
+     Rows({"# # # # # # # # # #", "# # _ # # # # # # #", "# # _P # # # # # # #",
+           "_C _E+ _E+ _E+ _L+ # # # # #", "# # # # # # # # # #", "# # # # # # # # # #",
+           "# # # # # # # # # #"})},
     {"BreakableDoesNotConduct",
      Rows({"# # # # # # # # # #", "# # _P # # # # # # #", "# # _B # # # # # # #", "_C _E _ _E _L # # # # #",
            "# # # # # # # # # #", "# # # # # # # # # #", "# # # # # # # # # #"}),

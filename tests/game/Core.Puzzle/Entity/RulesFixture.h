@@ -45,16 +45,25 @@ inline std::string Rows(std::initializer_list<std::string_view> rows) {
     return text;
 }
 
-inline MapData Parse(std::string_view text) { return BoardText::Parse(text, Handler()); }
-inline std::string Show(const MapData& map) { return BoardText::Format(map, Handler()); }
+inline MapData Parse(std::string_view text) {
+    return BoardText::Parse(text, Handler());
+}
+inline std::string Show(const MapData& map) {
+    return BoardText::Format(map, Handler());
+}
 
 inline Brasko::Data::Direction DirOf(char c) {
     switch (c) {
-    case 'L': return Brasko::Data::Direction::Left;
-    case 'R': return Brasko::Data::Direction::Right;
-    case 'U': return Brasko::Data::Direction::Up;
-    case 'D': return Brasko::Data::Direction::Down;
-    default: return Brasko::Data::Direction::None;
+    case 'L':
+        return Brasko::Data::Direction::Left;
+    case 'R':
+        return Brasko::Data::Direction::Right;
+    case 'U':
+        return Brasko::Data::Direction::Up;
+    case 'D':
+        return Brasko::Data::Direction::Down;
+    default:
+        return Brasko::Data::Direction::None;
     }
 }
 

@@ -10,7 +10,9 @@ void AudioRefBase::Play(bool /*fade*/) const {
         return;
 }
 
-void AudioRefBase::PlayOneShot() const { PlayOneShot(0.0f); }
+void AudioRefBase::PlayOneShot() const {
+    PlayOneShot(0.0f);
+}
 
 void AudioRefBase::PlayOneShot(float /*delay*/) const {
     if (!Validate())

@@ -10,7 +10,9 @@ void PrefsVar::Start() {
     _isDirty = false;
 }
 
-void PrefsVar::Release() { listener_.Reset(); }
+void PrefsVar::Release() {
+    listener_.Reset();
+}
 
 bool PrefsVar::Write() {
     if (!_isDirty)

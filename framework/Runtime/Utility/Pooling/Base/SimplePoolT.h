@@ -4,17 +4,16 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine/Reflector.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ref.h"
+#include "platform/engine/Reflector.h"
 
 namespace Brasko::Utility::Pooling::Base {
 
 /// Hands out a reusable child component of type T; the same rule as the object pool, testing the active
 /// flag of each component's object. The pool never activates, deactivates or creates anything.
-template <class T>
-class SimplePoolT : public Engine::Behaviour {
+template <class T> class SimplePoolT : public Engine::Behaviour {
 public:
     /// The first component whose object is inactive; when all are active, the first one. Throws when the
     /// list is empty or holds a missing component, which is a broken scene setup.

@@ -23,11 +23,19 @@ constexpr CatFlag operator|(CatFlag a, CatFlag b) {
 constexpr CatFlag operator&(CatFlag a, CatFlag b) {
     return static_cast<CatFlag>(static_cast<std::int32_t>(a) & static_cast<std::int32_t>(b));
 }
-constexpr CatFlag operator~(CatFlag a) { return static_cast<CatFlag>(~static_cast<std::int32_t>(a)); }
-constexpr CatFlag& operator|=(CatFlag& a, CatFlag b) { return a = a | b; }
-constexpr CatFlag& operator&=(CatFlag& a, CatFlag b) { return a = a & b; }
+constexpr CatFlag operator~(CatFlag a) {
+    return static_cast<CatFlag>(~static_cast<std::int32_t>(a));
+}
+constexpr CatFlag& operator|=(CatFlag& a, CatFlag b) {
+    return a = a | b;
+}
+constexpr CatFlag& operator&=(CatFlag& a, CatFlag b) {
+    return a = a & b;
+}
 
 /// Whether every bit of `cat` lies in `set`.
-constexpr bool IsWithin(CatFlag cat, CatFlag set) { return (cat & set) == cat; }
+constexpr bool IsWithin(CatFlag cat, CatFlag set) {
+    return (cat & set) == cat;
+}
 
 } // namespace Tovrin::Core::DuredeHouse::CatFSM::Architecture

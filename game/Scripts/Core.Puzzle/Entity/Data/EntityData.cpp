@@ -16,8 +16,8 @@ bool EntityData::IsSameWith(const EntityData& other) const {
 }
 
 std::string EntityData::ToString() const {
-    std::string s = "Entity(logicHash: " + std::to_string(logicHash) + ", guid: " + std::to_string(guid) +
-                    ", state: ";
+    std::string s =
+        "Entity(logicHash: " + std::to_string(logicHash) + ", guid: " + std::to_string(guid) + ", state: ";
     s += Enum::ToString(state);
     s += ", coord: (" + std::to_string(coord.x) + ", " + std::to_string(coord.y) + "))";
     return s;
@@ -47,8 +47,7 @@ std::string EntityData::ToJson() const {
 
 namespace {
 
-template <class T>
-void ReadIfPresent(const nlohmann::json& j, const char* key, T& out) {
+template <class T> void ReadIfPresent(const nlohmann::json& j, const char* key, T& out) {
     auto it = j.find(key);
     if (it != j.end())
         out = it->get<T>();

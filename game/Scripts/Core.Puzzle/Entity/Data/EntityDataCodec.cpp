@@ -6,8 +6,7 @@ using Tovrin::Core::Puzzle::Entity::Data::EntityData;
 
 namespace {
 
-template <class T>
-void ReadMember(const Json& j, const char* key, T& out, SerialContext& ctx) {
+template <class T> void ReadMember(const Json& j, const char* key, T& out, SerialContext& ctx) {
     auto it = j.find(key);
     if (it == j.end())
         return;

@@ -10,7 +10,9 @@ namespace Tovrin::Core::Puzzle::Entity::Data {
 MapData::MapData(std::vector<EntityData> floors, std::vector<EntityData> actors)
     : floors_(std::move(floors)), actors_(std::move(actors)) {}
 
-MapData::MapData(const MapData& other) { CopyFrom(other); }
+MapData::MapData(const MapData& other) {
+    CopyFrom(other);
+}
 
 MapData::~MapData() = default;
 
@@ -65,7 +67,9 @@ EntityData* MapData::GetFloorOnCoord(Engine::Vector2Int coord) {
     return const_cast<EntityData*>(FindFloor(coord));
 }
 
-const EntityData* MapData::GetFloorOnCoord(Engine::Vector2Int coord) const { return FindFloor(coord); }
+const EntityData* MapData::GetFloorOnCoord(Engine::Vector2Int coord) const {
+    return FindFloor(coord);
+}
 
 namespace {
 
@@ -80,8 +84,12 @@ auto FindKind(List& list, const Logic::SO_EntityLogicHandler& handler, Pred pred
     return {nullptr, nullptr};
 }
 
-bool IsPlayerKind(const Logic::SO_EntityLogicCore& kind) { return kind.IsPlayer(); }
-bool IsGoalKind(const Logic::SO_EntityLogicCore& kind) { return kind.IsGoal(); }
+bool IsPlayerKind(const Logic::SO_EntityLogicCore& kind) {
+    return kind.IsPlayer();
+}
+bool IsGoalKind(const Logic::SO_EntityLogicCore& kind) {
+    return kind.IsGoal();
+}
 
 } // namespace
 

@@ -64,8 +64,7 @@ public:
 
     /// Calls fn(EntityData&) for each enabled actor on the cell in list order, without building a list;
     /// stops early (and returns false) when fn returns false.
-    template <class Fn>
-    bool ForEachEnabledActorOnCoord(Engine::Vector2Int coord, Fn&& fn);
+    template <class Fn> bool ForEachEnabledActorOnCoord(Engine::Vector2Int coord, Fn&& fn);
 
     /// The first actor whose kind exists and is the player (state and fall are not looked at).
     KindAndEntity GetPlayer(const Logic::SO_EntityLogicHandler& handler);
@@ -85,7 +84,8 @@ public:
             index_->valid = false;
     }
 
-    /// The serialized form inside a level asset: "hashCode", "floors", "actors", each entity in its JSON form.
+    /// The serialized form inside a level asset: "hashCode", "floors", "actors", each entity in its JSON
+    /// form.
     void Reflect(Engine::Reflector& r);
 
 private:
@@ -110,8 +110,7 @@ private:
     std::unique_ptr<CellIndex> index_;
 };
 
-template <class Fn>
-bool MapData::ForEachEnabledActorOnCoord(Engine::Vector2Int coord, Fn&& fn) {
+template <class Fn> bool MapData::ForEachEnabledActorOnCoord(Engine::Vector2Int coord, Fn&& fn) {
     if (Indexed() && PuzzleConfig::IsInsideMap(coord)) {
         const int cell = CellOf(coord);
         for (int i = index_->start[cell]; i < index_->start[cell + 1]; ++i) {

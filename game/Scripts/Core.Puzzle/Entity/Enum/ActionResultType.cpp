@@ -4,10 +4,14 @@ namespace Tovrin::Core::Puzzle::Entity::Enum {
 
 std::string_view ToString(ActionResultType type) {
     switch (type) {
-    case ActionResultType::Failure: return "Failure";
-    case ActionResultType::Move: return "Move";
-    case ActionResultType::Interact: return "Interact";
-    case ActionResultType::Push: return "Push";
+    case ActionResultType::Failure:
+        return "Failure";
+    case ActionResultType::Move:
+        return "Move";
+    case ActionResultType::Interact:
+        return "Interact";
+    case ActionResultType::Push:
+        return "Push";
     }
     return "Unknown";
 }

@@ -4,9 +4,12 @@ namespace Tovrin::Core::Puzzle::Entity::Enum {
 
 std::string_view ToString(EntityState state) {
     switch (state) {
-    case EntityState::Broken: return "Broken";
-    case EntityState::Default: return "Default";
-    case EntityState::Activated: return "Activated";
+    case EntityState::Broken:
+        return "Broken";
+    case EntityState::Default:
+        return "Default";
+    case EntityState::Activated:
+        return "Activated";
     }
     return "Unknown";
 }

@@ -32,13 +32,14 @@ ActionResultType SO_EntityLogicCore::OnStep(MapData&, const SO_EntityLogicHandle
 
 void SO_EntityLogicCore::OnPostAction(MapData&, const SO_EntityLogicHandler&, EntityData&) const {}
 
-ActionResultType SO_EntityLogicCore::OnPushFailed(MapData&, const SO_EntityLogicHandler&, EntityData*, EntityData&,
-                                                  Direction, int, ActionResultType result) const {
+ActionResultType SO_EntityLogicCore::OnPushFailed(MapData&, const SO_EntityLogicHandler&, EntityData*,
+                                                  EntityData&, Direction, int,
+                                                  ActionResultType result) const {
     return result;
 }
 
-bool SO_EntityLogicCore::IsAbleToMove(const SO_EntityLogicHandler&, const EntityData*, const EntityData&, Direction,
-                                      int) const {
+bool SO_EntityLogicCore::IsAbleToMove(const SO_EntityLogicHandler&, const EntityData*, const EntityData&,
+                                      Direction, int) const {
     return true;
 }
 
@@ -82,27 +83,28 @@ bool SearchCharge(Data::MapData& map, const SO_EntityLogicHandler& handler, cons
     for (Brasko::Data::Direction dir : SearchOrder) {
         const bool ownCell = dir == Brasko::Data::Direction::None;
         bool found = false;
-        map.ForEachEnabledActorOnCoord(node.coord + DirectionExtension::ToVector(dir), [&](Data::EntityData& x) {
-            if (visited.Contains(x.coord, x.isFallen))
-                return true;
-            if (!ownCell && x.isFallen != node.isFallen)
-                return true;
-            const SO_EntityLogicCore* kind = handler.GetLogicOf(&x);
-            if (kind == nullptr)
-                return true;
-            if (kind->IsExactly<Actor::SO_EntityLogic_Charge>()) {
-                found = true;
-                return false;
-            }
-            if (kind->IsExactly<Actor::SO_EntityLogic_Explosive>()) {
-                visited.Add(x.coord, x.isFallen);
-                if (SearchCharge(map, handler, x, visited)) {
-                    found = true;
-                    return false;
-                }
-            }
-            return true;
-        });
+        map.ForEachEnabledActorOnCoord(node.coord + DirectionExtension::ToVector(dir),
+                                       [&](Data::EntityData& x) {
+                                           if (visited.Contains(x.coord, x.isFallen))
+                                               return true;
+                                           if (!ownCell && x.isFallen != node.isFallen)
+                                               return true;
+                                           const SO_EntityLogicCore* kind = handler.GetLogicOf(&x);
+                                           if (kind == nullptr)
+                                               return true;
+                                           if (kind->IsExactly<Actor::SO_EntityLogic_Charge>()) {
+                                               found = true;
+                                               return false;
+                                           }
+                                           if (kind->IsExactly<Actor::SO_EntityLogic_Explosive>()) {
+                                               visited.Add(x.coord, x.isFallen);
+                                               if (SearchCharge(map, handler, x, visited)) {
+                                                   found = true;
+                                                   return false;
+                                               }
+                                           }
+                                           return true;
+                                       });
         if (found)
             return true;
     }

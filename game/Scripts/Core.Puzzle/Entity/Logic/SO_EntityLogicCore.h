@@ -57,10 +57,8 @@ public:
     void SetViewTemplate(std::string v) { ViewTemplate_ = std::move(v); }
     void SetGizmoTextures(std::vector<std::string> v) { gizmoTextures = std::move(v); }
 
-    template <class T>
-    bool IsA() const { return (classBits_ & T::ClassTag) == T::ClassTag; }
-    template <class T>
-    bool IsExactly() const { return exactTag_ == T::ClassTag; }
+    template <class T> bool IsA() const { return (classBits_ & T::ClassTag) == T::ClassTag; }
+    template <class T> bool IsExactly() const { return exactTag_ == T::ClassTag; }
 
     /// Pushed by `actionBy` (null for the player's own push). Base: cannot be pushed.
     virtual ActionResultType OnPush(MapData& map, const SO_EntityLogicHandler& handler, EntityData* actionBy,
@@ -71,9 +69,9 @@ public:
     /// Runs for every entity after every turn. Base: nothing.
     virtual void OnPostAction(MapData& map, const SO_EntityLogicHandler& handler, EntityData& actionTo) const;
     /// Answers a failed push. Base: the result unchanged.
-    virtual ActionResultType OnPushFailed(MapData& map, const SO_EntityLogicHandler& handler, EntityData* actionBy,
-                                          EntityData& actionTo, Direction dir, int energy,
-                                          ActionResultType result) const;
+    virtual ActionResultType OnPushFailed(MapData& map, const SO_EntityLogicHandler& handler,
+                                          EntityData* actionBy, EntityData& actionTo, Direction dir,
+                                          int energy, ActionResultType result) const;
     /// Whether `actionBy` may move this entity at all. Base: yes.
     virtual bool IsAbleToMove(const SO_EntityLogicHandler& handler, const EntityData* actionBy,
                               const EntityData& actionTo, Direction dir, int energy) const;

@@ -100,7 +100,9 @@ void SO_EntityLogicHandler::RunPostActions(MapData& map) const {
         visit(actor);
 }
 
-void SO_EntityLogicHandler::InitializeAction(MapData& map) const { RunPostActions(map); }
+void SO_EntityLogicHandler::InitializeAction(MapData& map) const {
+    RunPostActions(map);
+}
 
 Data::ActionResult SO_EntityLogicHandler::StartAction(MapData& map, Direction dir) const {
     try {
@@ -126,7 +128,8 @@ Data::ActionResult SO_EntityLogicHandler::StartAction(MapData& map, Direction di
         ActionResultType type = result;
         if (result == ActionResultType::Move && target != nullptr && targetKind != nullptr &&
             (target->state == Enum::EntityState::Default || target->state == Enum::EntityState::Activated) &&
-            (targetKind->IsA<Actor::SO_EntityLogic_Breakable>() || targetKind->IsA<Actor::SO_EntityLogic_Explosive>() ||
+            (targetKind->IsA<Actor::SO_EntityLogic_Breakable>() ||
+             targetKind->IsA<Actor::SO_EntityLogic_Explosive>() ||
              targetKind->IsA<Actor::SO_EntityLogic_Rock>()))
             type = ActionResultType::Push;
         return {type, target};

@@ -25,13 +25,13 @@ namespace A = Logic::Actor;
 namespace F = Logic::Floor;
 
 BoardText::ParseError::ParseError(int line, int column, const std::string& problem)
-    : std::runtime_error("line " + std::to_string(line) + ", column " + std::to_string(column) + ": " + problem),
+    : std::runtime_error("line " + std::to_string(line) + ", column " + std::to_string(column) + ": " +
+                         problem),
       line_(line), column_(column) {}
 
 namespace {
 
-template <class T>
-const SO_EntityLogicCore* FirstExactly(const SO_EntityLogicHandler& handler) {
+template <class T> const SO_EntityLogicCore* FirstExactly(const SO_EntityLogicHandler& handler) {
     for (const SO_EntityLogicCore* kind : handler.LogicList()) {
         if (kind != nullptr && kind->IsExactly<T>() && !kind->IsPlayer())
             return kind;
@@ -51,14 +51,25 @@ const SO_EntityLogicCore* FirstPlayer(const SO_EntityLogicHandler& handler) {
 const SO_EntityLogicCore* KindOfActor(char c, const SO_EntityLogicHandler& handler, bool& fallen) {
     fallen = c == 'r' || c == 'e' || c == 'b';
     switch (c) {
-    case 'P': return FirstPlayer(handler);
-    case 'G': return FirstExactly<A::SO_EntityLogic_Goal>(handler);
-    case 'R': case 'r': return FirstExactly<A::SO_EntityLogic_Rock>(handler);
-    case 'E': case 'e': return FirstExactly<A::SO_EntityLogic_Explosive>(handler);
-    case 'B': case 'b': return FirstExactly<A::SO_EntityLogic_Breakable>(handler);
-    case 'C': return FirstExactly<A::SO_EntityLogic_Charge>(handler);
-    case 'L': return FirstExactly<A::SO_EntityLogic_Lock>(handler);
-    default: return nullptr;
+    case 'P':
+        return FirstPlayer(handler);
+    case 'G':
+        return FirstExactly<A::SO_EntityLogic_Goal>(handler);
+    case 'R':
+    case 'r':
+        return FirstExactly<A::SO_EntityLogic_Rock>(handler);
+    case 'E':
+    case 'e':
+        return FirstExactly<A::SO_EntityLogic_Explosive>(handler);
+    case 'B':
+    case 'b':
+        return FirstExactly<A::SO_EntityLogic_Breakable>(handler);
+    case 'C':
+        return FirstExactly<A::SO_EntityLogic_Charge>(handler);
+    case 'L':
+        return FirstExactly<A::SO_EntityLogic_Lock>(handler);
+    default:
+        return nullptr;
     }
 }
 
@@ -68,10 +79,14 @@ bool IsActorChar(char c) {
 
 const SO_EntityLogicCore* KindOfFloor(char c, const SO_EntityLogicHandler& handler) {
     switch (c) {
-    case '_': return FirstExactly<F::SO_EntityLogic_Floor>(handler);
-    case 'h': return FirstExactly<F::SO_EntityLogic_Hole>(handler);
-    case 'i': return FirstExactly<F::SO_EntityLogic_Ice>(handler);
-    default: return nullptr;
+    case '_':
+        return FirstExactly<F::SO_EntityLogic_Floor>(handler);
+    case 'h':
+        return FirstExactly<F::SO_EntityLogic_Hole>(handler);
+    case 'i':
+        return FirstExactly<F::SO_EntityLogic_Ice>(handler);
+    default:
+        return nullptr;
     }
 }
 
@@ -101,7 +116,9 @@ struct TokenReader {
     std::vector<EntityData>& floors;
     std::vector<EntityData>& actors;
 
-    [[noreturn]] void Fail(int column, const std::string& problem) const { throw BoardText::ParseError(lineNo, column, problem); }
+    [[noreturn]] void Fail(int column, const std::string& problem) const {
+        throw BoardText::ParseError(lineNo, column, problem);
+    }
 
     // Reads an optional state mark after the character at `i`.
     Enum::EntityState Mark(std::string_view token, std::size_t& i) const {
@@ -121,8 +138,10 @@ struct TokenReader {
         if (floorChar != '#') {
             const SO_EntityLogicCore* kind = KindOfFloor(floorChar, handler);
             if (kind == nullptr)
-                Fail(column, IsActorChar(floorChar) ? std::string("a cell starts with its floor ('_', 'h', 'i' or '#'), not '") + floorChar + "'"
-                                                    : std::string("unknown floor character '") + floorChar + "'");
+                Fail(column, IsActorChar(floorChar)
+                                 ? std::string("a cell starts with its floor ('_', 'h', 'i' or '#'), not '") +
+                                       floorChar + "'"
+                                 : std::string("unknown floor character '") + floorChar + "'");
             floors.push_back(Make(kind, x, state, false));
         } else if (state != Enum::EntityState::Default) {
             Fail(column + 1, "'#' (no floor) takes no state mark");
@@ -162,15 +181,18 @@ MapData BoardText::Parse(std::string_view text, const SO_EntityLogicHandler& han
     std::vector<EntityData> floors;
     std::vector<EntityData> actors;
     for (std::size_t l = 0; l < lines.size(); ++l) {
-        TokenReader reader{handler, static_cast<int>(l) + 1, PuzzleConfig::MapSizeY - 1 - static_cast<int>(l), floors, actors};
+        TokenReader reader{handler, static_cast<int>(l) + 1, PuzzleConfig::MapSizeY - 1 - static_cast<int>(l),
+                           floors, actors};
         const std::string_view line = lines[l];
         std::size_t start = 0;
         int x = 0;
         while (true) {
             std::size_t end = line.find(' ', start);
-            const std::string_view token = line.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
+            const std::string_view token =
+                line.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
             if (x >= PuzzleConfig::MapSizeX)
-                reader.Fail(static_cast<int>(start) + 1, "more than " + std::to_string(PuzzleConfig::MapSizeX) + " cells");
+                reader.Fail(static_cast<int>(start) + 1,
+                            "more than " + std::to_string(PuzzleConfig::MapSizeX) + " cells");
             reader.Read(token, x, static_cast<int>(start) + 1);
             ++x;
             if (end == std::string_view::npos)
@@ -179,7 +201,8 @@ MapData BoardText::Parse(std::string_view text, const SO_EntityLogicHandler& han
         }
         if (x != PuzzleConfig::MapSizeX)
             reader.Fail(static_cast<int>(line.size()) + 1, "only " + std::to_string(x) + " of " +
-                                                                std::to_string(PuzzleConfig::MapSizeX) + " cells");
+                                                               std::to_string(PuzzleConfig::MapSizeX) +
+                                                               " cells");
     }
     MapData authored(std::move(floors), std::move(actors));
     MapData numbered(authored);
@@ -233,7 +256,9 @@ std::string BoardText::Format(const MapData& map, const SO_EntityLogicHandler& h
     constexpr int Cells = PuzzleConfig::MapSizeX * PuzzleConfig::MapSizeY;
     std::array<std::string, Cells> cells;
     std::array<bool, Cells> hasFloor{};
-    auto cellOf = [](Engine::Vector2Int c) { return (PuzzleConfig::MapSizeY - 1 - c.y) * PuzzleConfig::MapSizeX + c.x; };
+    auto cellOf = [](Engine::Vector2Int c) {
+        return (PuzzleConfig::MapSizeY - 1 - c.y) * PuzzleConfig::MapSizeX + c.x;
+    };
     for (const EntityData& floor : map.Floors()) {
         if (!PuzzleConfig::IsInsideMap(floor.coord) || hasFloor[cellOf(floor.coord)])
             continue;

@@ -24,7 +24,9 @@ public:
         ++count_;
     }
     std::size_t Size() const { return count_; }
-    Data::EntityData* operator[](std::size_t i) const { return i < inline_.size() ? inline_[i] : more_[i - inline_.size()]; }
+    Data::EntityData* operator[](std::size_t i) const {
+        return i < inline_.size() ? inline_[i] : more_[i - inline_.size()];
+    }
 
 private:
     std::array<Data::EntityData*, 8> inline_{};
@@ -34,10 +36,13 @@ private:
 
 } // namespace
 
-SO_EntityLogicCore::ActionResultType SO_EntityLogic_Actor::OnPush(MapData& map, const SO_EntityLogicHandler& handler,
+SO_EntityLogicCore::ActionResultType SO_EntityLogic_Actor::OnPush(MapData& map,
+                                                                  const SO_EntityLogicHandler& handler,
                                                                   EntityData* actionBy, EntityData& actionTo,
                                                                   Direction dir, int energy) const {
-    auto fail = [&](ActionResultType r) { return OnPushFailed(map, handler, actionBy, actionTo, dir, energy, r); };
+    auto fail = [&](ActionResultType r) {
+        return OnPushFailed(map, handler, actionBy, actionTo, dir, energy, r);
+    };
 
     const Engine::Vector2Int next = actionTo.coord + Brasko::Extensions::DirectionExtension::ToVector(dir);
     if (!PuzzleConfig::IsInsideMap(next))

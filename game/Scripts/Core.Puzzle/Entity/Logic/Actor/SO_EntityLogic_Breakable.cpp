@@ -7,9 +7,9 @@ namespace Tovrin::Core::Puzzle::Entity::Logic::Actor {
 
 void SO_EntityLogic_Breakable::OnPostAction(MapData&, const SO_EntityLogicHandler&, EntityData&) const {}
 
-SO_EntityLogicCore::ActionResultType SO_EntityLogic_Breakable::OnPushFailed(
-    MapData&, const SO_EntityLogicHandler& handler, EntityData* actionBy, EntityData& actionTo, Direction, int,
-    ActionResultType result) const {
+SO_EntityLogicCore::ActionResultType
+SO_EntityLogic_Breakable::OnPushFailed(MapData&, const SO_EntityLogicHandler& handler, EntityData* actionBy,
+                                       EntityData& actionTo, Direction, int, ActionResultType result) const {
     if (result == ActionResultType::Move)
         return result;
     // The cat breaks a block it cannot push; anything else pushing it simply fails.
@@ -21,7 +21,8 @@ SO_EntityLogicCore::ActionResultType SO_EntityLogic_Breakable::OnPushFailed(
     return result;
 }
 
-void SO_EntityLogic_Breakable::ExplodeRecursive(MapData&, const SO_EntityLogicHandler&, EntityData& actionTo) const {
+void SO_EntityLogic_Breakable::ExplodeRecursive(MapData&, const SO_EntityLogicHandler&,
+                                                EntityData& actionTo) const {
     if (actionTo.state != Enum::EntityState::Broken)
         actionTo.state = Enum::EntityState::Broken;
 }

@@ -11,12 +11,14 @@ public:
     static constexpr std::uint32_t ClassTag = 1u << 6;
 
     SO_EntityLogic_Breakable() { AddClassTag(ClassTag); }
-    void OnPostAction(MapData& map, const SO_EntityLogicHandler& handler, EntityData& actionTo) const override;
+    void OnPostAction(MapData& map, const SO_EntityLogicHandler& handler,
+                      EntityData& actionTo) const override;
     bool HasPostAction() const override { return false; }
     ActionResultType OnPushFailed(MapData& map, const SO_EntityLogicHandler& handler, EntityData* actionBy,
                                   EntityData& actionTo, Direction dir, int energy,
                                   ActionResultType result) const override;
-    void ExplodeRecursive(MapData& map, const SO_EntityLogicHandler& handler, EntityData& actionTo) const override;
+    void ExplodeRecursive(MapData& map, const SO_EntityLogicHandler& handler,
+                          EntityData& actionTo) const override;
 };
 
 } // namespace Tovrin::Core::Puzzle::Entity::Logic::Actor

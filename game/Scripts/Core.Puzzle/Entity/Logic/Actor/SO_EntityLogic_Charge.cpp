@@ -4,8 +4,9 @@
 
 namespace Tovrin::Core::Puzzle::Entity::Logic::Actor {
 
-SO_EntityLogicCore::ActionResultType SO_EntityLogic_Charge::OnPush(MapData&, const SO_EntityLogicHandler&, EntityData*,
-                                                                   EntityData&, Direction, int) const {
+SO_EntityLogicCore::ActionResultType SO_EntityLogic_Charge::OnPush(MapData&, const SO_EntityLogicHandler&,
+                                                                   EntityData*, EntityData&, Direction,
+                                                                   int) const {
     return ActionResultType::Failure;
 }
 

@@ -23,9 +23,10 @@ bool SO_EntityLogic_Explosive::IsAbleToMove(const SO_EntityLogicHandler& handler
     return pusher != nullptr && (pusher->IsPlayer() || pusher->IsA<Floor::SO_EntityLogic_Ice>());
 }
 
-SO_EntityLogicCore::ActionResultType SO_EntityLogic_Explosive::OnPushFailed(
-    MapData& map, const SO_EntityLogicHandler& handler, EntityData* actionBy, EntityData& actionTo, Direction, int,
-    ActionResultType result) const {
+SO_EntityLogicCore::ActionResultType
+SO_EntityLogic_Explosive::OnPushFailed(MapData& map, const SO_EntityLogicHandler& handler,
+                                       EntityData* actionBy, EntityData& actionTo, Direction, int,
+                                       ActionResultType result) const {
     // Only a plain explosive pushed into this one sets it off; a breakable pushed into it just stops.
     const SO_EntityLogicCore* pusher = handler.GetLogicOf(actionBy);
     if (pusher != nullptr && pusher->IsExactly<SO_EntityLogic_Explosive>()) {
@@ -42,15 +43,16 @@ void SO_EntityLogic_Explosive::ExplodeRecursive(MapData& map, const SO_EntityLog
     actionTo.state = EntityState::Broken;
     for (Direction dir : NeighbourOrder) {
         const bool ownCell = dir == Direction::None;
-        map.ForEachEnabledActorOnCoord(actionTo.coord + DirectionExtension::ToVector(dir), [&](EntityData& x) {
-            const SO_EntityLogicCore* kind = handler.GetLogicOf(&x);
-            if (kind == nullptr || !kind->IsA<SO_EntityLogic_Explosive>())
+        map.ForEachEnabledActorOnCoord(
+            actionTo.coord + DirectionExtension::ToVector(dir), [&](EntityData& x) {
+                const SO_EntityLogicCore* kind = handler.GetLogicOf(&x);
+                if (kind == nullptr || !kind->IsA<SO_EntityLogic_Explosive>())
+                    return true;
+                if (!ownCell && x.isFallen != actionTo.isFallen)
+                    return true;
+                static_cast<const SO_EntityLogic_Explosive*>(kind)->ExplodeRecursive(map, handler, x);
                 return true;
-            if (!ownCell && x.isFallen != actionTo.isFallen)
-                return true;
-            static_cast<const SO_EntityLogic_Explosive*>(kind)->ExplodeRecursive(map, handler, x);
-            return true;
-        });
+            });
     }
 }
 
@@ -63,7 +65,8 @@ void SO_EntityLogic_Explosive::OnPostAction(MapData& map, const SO_EntityLogicHa
         const SO_EntityLogicCore* floorKind = handler.GetLogicOf(map.GetFloorOnCoord(actionTo.coord));
         if (floorKind == nullptr || !floorKind->IsA<Floor::SO_EntityLogic_Hole>())
             return;
-        const bool occupied = !map.ForEachEnabledActorOnCoord(actionTo.coord, [](EntityData&) { return false; });
+        const bool occupied =
+            !map.ForEachEnabledActorOnCoord(actionTo.coord, [](EntityData&) { return false; });
         if (!occupied)
             actionTo.isFallen = true;
         return;
@@ -72,17 +75,18 @@ void SO_EntityLogic_Explosive::OnPostAction(MapData& map, const SO_EntityLogicHa
     CheckIsConnected(map, handler, actionTo);
     for (Direction dir : NeighbourOrder) {
         const bool ownCell = dir == Direction::None;
-        map.ForEachEnabledActorOnCoord(actionTo.coord + DirectionExtension::ToVector(dir), [&](EntityData& x) {
-            if (x.guid == actionTo.guid || (!ownCell && x.isFallen != actionTo.isFallen) ||
-                x.state == EntityState::Broken)
+        map.ForEachEnabledActorOnCoord(
+            actionTo.coord + DirectionExtension::ToVector(dir), [&](EntityData& x) {
+                if (x.guid == actionTo.guid || (!ownCell && x.isFallen != actionTo.isFallen) ||
+                    x.state == EntityState::Broken)
+                    return true;
+                const SO_EntityLogicCore* kind = handler.GetLogicOf(&x);
+                if (kind != nullptr && kind->IsExactly<SO_EntityLogic_Explosive>()) {
+                    actionTo.state = EntityState::Activated;
+                    return false;
+                }
                 return true;
-            const SO_EntityLogicCore* kind = handler.GetLogicOf(&x);
-            if (kind != nullptr && kind->IsExactly<SO_EntityLogic_Explosive>()) {
-                actionTo.state = EntityState::Activated;
-                return false;
-            }
-            return true;
-        });
+            });
     }
 }
 

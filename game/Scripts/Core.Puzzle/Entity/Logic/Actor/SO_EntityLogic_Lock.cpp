@@ -4,9 +4,11 @@
 
 namespace Tovrin::Core::Puzzle::Entity::Logic::Actor {
 
-SO_EntityLogicCore::ActionResultType SO_EntityLogic_Lock::OnPush(MapData&, const SO_EntityLogicHandler&, EntityData*,
-                                                                 EntityData& actionTo, Direction, int) const {
-    return actionTo.state == Enum::EntityState::Activated ? ActionResultType::Move : ActionResultType::Failure;
+SO_EntityLogicCore::ActionResultType SO_EntityLogic_Lock::OnPush(MapData&, const SO_EntityLogicHandler&,
+                                                                 EntityData*, EntityData& actionTo, Direction,
+                                                                 int) const {
+    return actionTo.state == Enum::EntityState::Activated ? ActionResultType::Move
+                                                          : ActionResultType::Failure;
 }
 
 void SO_EntityLogic_Lock::OnPostAction(MapData& map, const SO_EntityLogicHandler& handler,

@@ -13,7 +13,8 @@ public:
     SO_EntityLogic_Lock() { AddClassTag(ClassTag); }
     ActionResultType OnPush(MapData& map, const SO_EntityLogicHandler& handler, EntityData* actionBy,
                             EntityData& actionTo, Direction dir, int energy) const override;
-    void OnPostAction(MapData& map, const SO_EntityLogicHandler& handler, EntityData& actionTo) const override;
+    void OnPostAction(MapData& map, const SO_EntityLogicHandler& handler,
+                      EntityData& actionTo) const override;
     bool HasPostAction() const override { return true; }
 };
 

@@ -10,8 +10,8 @@ public:
     static constexpr std::uint32_t ClassTag = 1u << 4;
 
     SO_EntityLogic_Rock() { AddClassTag(ClassTag); }
-    bool IsAbleToMove(const SO_EntityLogicHandler& handler, const EntityData* actionBy, const EntityData& actionTo,
-                      Direction dir, int energy) const override;
+    bool IsAbleToMove(const SO_EntityLogicHandler& handler, const EntityData* actionBy,
+                      const EntityData& actionTo, Direction dir, int energy) const override;
 };
 
 } // namespace Tovrin::Core::Puzzle::Entity::Logic::Actor

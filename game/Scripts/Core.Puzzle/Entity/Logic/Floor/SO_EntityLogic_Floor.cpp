@@ -6,8 +6,8 @@
 namespace Tovrin::Core::Puzzle::Entity::Logic::Floor {
 
 SO_EntityLogicCore::ActionResultType SO_EntityLogic_Floor::OnStep(MapData&, const SO_EntityLogicHandler&,
-                                                                  EntityData* stepBy, EntityData&, Direction dir,
-                                                                  int) const {
+                                                                  EntityData* stepBy, EntityData&,
+                                                                  Direction dir, int) const {
     if (stepBy == nullptr)
         return ActionResultType::Failure;
     stepBy->coord += Brasko::Extensions::DirectionExtension::ToVector(dir);

@@ -8,7 +8,8 @@ namespace Tovrin::Core::Puzzle::Entity::Logic::Floor {
 
 using Enum::EntityState;
 
-SO_EntityLogicCore::ActionResultType SO_EntityLogic_Hole::OnStep(MapData&, const SO_EntityLogicHandler& handler,
+SO_EntityLogicCore::ActionResultType SO_EntityLogic_Hole::OnStep(MapData&,
+                                                                 const SO_EntityLogicHandler& handler,
                                                                  EntityData* stepBy, EntityData& floor,
                                                                  Direction dir, int) const {
     if (stepBy == nullptr)
@@ -27,7 +28,8 @@ SO_EntityLogicCore::ActionResultType SO_EntityLogic_Hole::OnStep(MapData&, const
     return ActionResultType::Move;
 }
 
-void SO_EntityLogic_Hole::OnPostAction(MapData& map, const SO_EntityLogicHandler&, EntityData& actionTo) const {
+void SO_EntityLogic_Hole::OnPostAction(MapData& map, const SO_EntityLogicHandler&,
+                                       EntityData& actionTo) const {
     // Filled exactly while something enabled lies in it or stands on it: a filling that explodes opens it.
     bool occupied = false;
     map.ForEachEnabledActorOnCoord(actionTo.coord, [&](EntityData&) {

@@ -13,7 +13,8 @@ public:
     SO_EntityLogic_Hole() { AddClassTag(ClassTag); }
     ActionResultType OnStep(MapData& map, const SO_EntityLogicHandler& handler, EntityData* stepBy,
                             EntityData& floor, Direction dir, int energy) const override;
-    void OnPostAction(MapData& map, const SO_EntityLogicHandler& handler, EntityData& actionTo) const override;
+    void OnPostAction(MapData& map, const SO_EntityLogicHandler& handler,
+                      EntityData& actionTo) const override;
     bool HasPostAction() const override { return true; }
 };
 

@@ -6,7 +6,8 @@
 
 namespace Tovrin::Core::Puzzle::Entity::Logic::Floor {
 
-SO_EntityLogicCore::ActionResultType SO_EntityLogic_Ice::OnStep(MapData& map, const SO_EntityLogicHandler& handler,
+SO_EntityLogicCore::ActionResultType SO_EntityLogic_Ice::OnStep(MapData& map,
+                                                                const SO_EntityLogicHandler& handler,
                                                                 EntityData* stepBy, EntityData& floor,
                                                                 Direction dir, int) const {
     if (stepBy == nullptr)
