@@ -104,6 +104,31 @@ private:
     std::string key_;
 };
 
+// The asset a JSON file describes, named by its path (or its "$name"), before its fields are read.
+std::unique_ptr<Asset> MakeNamedAsset(const Json& json, const std::string& path, const std::string& label,
+                                      SerialContext& ctx) {
+    auto owned = CreateAsset(json, label, ctx);
+    owned->SetPath(path);
+    owned->SetName(StemOf(path));
+    if (auto n = json.find("$name"); n != json.end()) {
+        if (!n->is_string()) {
+            ctx.fieldPath = {"$name"};
+            ctx.Fail("expected text");
+        }
+        owned->SetName(n->get<std::string>());
+    }
+    return owned;
+}
+
+void ReadAssetFields(Asset& asset, const Json& json, SerialContext& ctx) {
+    if (!dynamic_cast<Prefab*>(&asset)) {
+        Reflector reader = Reflector::Reading(json, ctx);
+        asset.Reflect(reader);
+        reader.RejectUnknown({"$type", "$name"});
+    }
+    asset.OnLoaded();
+}
+
 Asset* LoadJsonAsset(const std::filesystem::path& file, const std::string& path, std::string_view text,
                      const std::string& label) {
     auto& store = Store();
@@ -116,27 +141,14 @@ Asset* LoadJsonAsset(const std::filesystem::path& file, const std::string& path,
     Json json = ParseContentJson(text, label);
     SerialContext ctx;
     ctx.file = label;
-    auto owned = CreateAsset(json, label, ctx);
+    auto owned = MakeNamedAsset(json, path, label, ctx);
     Asset* asset = owned.get();
-    asset->SetPath(path);
-    asset->SetName(StemOf(path));
-    if (auto n = json.find("$name"); n != json.end()) {
-        if (!n->is_string()) {
-            ctx.fieldPath = {"$name"};
-            ctx.Fail("expected text");
-        }
-        asset->SetName(n->get<std::string>());
-    }
+    // Cached before its fields are read, so references back to it resolve.
     std::string key = file.empty() ? path : KeyOf(path);
     auto& cache = file.empty() ? store.added : store.loaded;
     Keep(cache, key, std::move(owned));
     try {
-        if (!dynamic_cast<Prefab*>(asset)) {
-            Reflector reader = Reflector::Reading(json, ctx);
-            asset->Reflect(reader);
-            reader.RejectUnknown({"$type", "$name"});
-        }
-        asset->OnLoaded();
+        ReadAssetFields(*asset, json, ctx);
     } catch (...) {
         cache.erase(key);
         throw;
@@ -145,6 +157,17 @@ Asset* LoadJsonAsset(const std::filesystem::path& file, const std::string& path,
 }
 
 } // namespace
+
+std::unique_ptr<Asset> Assets::ReadDetached(std::string path, std::string_view json, std::string label) {
+    if (label.empty())
+        label = path + ".json";
+    Json parsed = ParseContentJson(json, label);
+    SerialContext ctx;
+    ctx.file = label;
+    auto asset = MakeNamedAsset(parsed, path, label, ctx);
+    ReadAssetFields(*asset, parsed, ctx);
+    return asset;
+}
 
 bool Assets::IsContentPath(std::string_view path) {
     return Engine::IsContentPath(path);

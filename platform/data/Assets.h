@@ -32,6 +32,10 @@ public:
     /// name `label` as its file (default: the path with ".json"), for text from a file outside content.
     static Asset* Add(std::string path, std::unique_ptr<Asset> asset);
     static Asset* AddFromJson(std::string path, std::string_view json, std::string label = {});
+    /// An asset (or prefab) read from JSON text exactly as a file is, but owned by the caller and not kept
+    /// by the store (fuzzing, tools): reading many leaves nothing behind. Throws ContentError.
+    static std::unique_ptr<Asset> ReadDetached(std::string path, std::string_view json,
+                                               std::string label = {});
 
     /// Whether a content path stays inside the content folder: relative, no ".." part, no backslash.
     static bool IsContentPath(std::string_view path);

@@ -1,7 +1,5 @@
 #include "platform/engine/Json.h"
 
-#include <fstream>
-#include <sstream>
 #include <utility>
 #include <vector>
 
