@@ -231,6 +231,8 @@ bool TweenCore::IsTargetAlive() const {
 }
 
 float TweenCore::Eased(float time) const {
+    if (customEase)
+        return customEase(duration > 0.0f ? time / duration : 1.0f);
     Ease e = ease == Ease::Unset ? DefaultEase() : ease;
     return EaseFunctions::Evaluate(e, time, duration, overshoot, period);
 }

@@ -31,6 +31,8 @@ public:
     Ease ease = Ease::Unset;
     float overshoot = EaseFunctions::DefaultOvershoot;
     float period = 0.0f;
+    /// When set, shapes progress (0..1 of a loop) in place of `ease`: an authored curve.
+    std::function<float(float)> customEase;
     int loops = 1; // -1: endless
     LoopType loopType = LoopType::Restart;
     bool autoKill = true;

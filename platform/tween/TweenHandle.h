@@ -57,9 +57,14 @@ public:
     Self& SetEase(Ease ease, float amplitude, float period) {
         return Edit([&](TweenCore& c) {
             c.ease = ease;
+            c.customEase = nullptr;
             c.overshoot = amplitude;
             c.period = period;
         });
+    }
+    /// A shape of its own (progress 0..1 in, eased progress out), such as an animation curve's AsEase().
+    Self& SetEase(std::function<float(float)> shape) {
+        return Edit([&](TweenCore& c) { c.customEase = std::move(shape); });
     }
     Self& SetDelay(float seconds) {
         return Edit([&](TweenCore& c) { c.delay = seconds < 0 ? 0 : seconds; });
