@@ -12,6 +12,12 @@ class EasePairTweenConfigExtension {
 public:
     EasePairTweenConfigExtension() = delete;
 
+    /// The preset, or a default one for a component whose scene data sets none.
+    static const EasePairTweenConfig& OrDefault(const EasePairTweenConfig* config) {
+        static const EasePairTweenConfig fallback;
+        return config ? *config : fallback;
+    }
+
     /// Whether the preset's overshoot travels with this ease.
     static bool TakesOvershoot(::Tween::Ease ease) {
         return ease == ::Tween::Ease::InElastic || ease == ::Tween::Ease::OutElastic ||
