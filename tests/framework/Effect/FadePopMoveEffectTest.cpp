@@ -228,13 +228,10 @@ TEST_F(EffectFixture, SimpleMoveEffectWithoutARectangleReturnsNone) {
 // Counts how often its object is switched off.
 class DisableProbe : public Engine::Behaviour {
 public:
-    int* count = nullptr;
+    int disables = 0;
 
 protected:
-    void OnDisable() override {
-        if (count)
-            ++*count;
-    }
+    void OnDisable() override { ++disables; }
 };
 
 struct SlideFixture : EffectFixture {
@@ -269,11 +266,9 @@ TEST_F(SlideFixture, ShowDuringAHideCompletesTheHideThenSlidesInFromTheHiddenMar
     EXPECT_EQ(At(), Vector2(-64, 0));
 
     // The hide is completed first, switching the object off; the show switches it on again.
-    int disables = 0;
     auto* probe = go->AddComponent<DisableProbe>();
-    probe->count = &disables;
     ::Tween::Tween show = slide->Show();
-    EXPECT_EQ(disables, 1);
+    EXPECT_EQ(probe->disables, 1);
     EXPECT_TRUE(show.IsActive());
     EXPECT_TRUE(go->ActiveSelf());
     EXPECT_EQ(At(), Vector2(-128, 0));
