@@ -53,10 +53,14 @@ void NavMeshAgent::Place() {
     Vector3 at = GetTransform()->Position();
     auto nearest = world.Nearest(at, PlacementReach);
     if (!nearest) {
-        Log::Warning("NavMeshAgent on \"" + GetGameObject()->Path() + "\": no navigation mesh near " +
-                     std::to_string(at.x) + ", " + std::to_string(at.y) + ", " + std::to_string(at.z));
+        // Said once: the agent tries again every frame until the mesh is in reach.
+        if (!offMeshReported_)
+            Log::Warning("NavMeshAgent on \"" + GetGameObject()->Path() + "\": no navigation mesh near " +
+                         std::to_string(at.x) + ", " + std::to_string(at.y) + ", " + std::to_string(at.z));
+        offMeshReported_ = true;
         return;
     }
+    offMeshReported_ = false;
     dtCrowdAgentParams params{};
     params.radius = radius > 0.0f ? radius : 0.01f;
     params.height = 1.0f;
@@ -113,7 +117,8 @@ bool NavMeshAgent::IsOnNavMesh() const {
 
 bool NavMeshAgent::SetDestination(Vector3 point) {
     if (!IsOnNavMesh()) {
-        Log::Warning("NavMeshAgent on \"" + GetGameObject()->Path() + "\": a destination needs an agent on "
+        Log::Warning("NavMeshAgent on \"" + GetGameObject()->Path() +
+                     "\": a destination needs an agent on "
                      "the navigation mesh");
         return false;
     }
@@ -211,7 +216,8 @@ void NavMeshAgent::AfterStep() {
                 Vector3 pos = ToVector(a->npos), goal = ToVector(a->corridor.getTarget());
                 Vector3 to = pos + (goal - pos) * (1.0f - stoppingDistance / remaining);
                 const float p[3] = {to.x, to.y, to.z};
-                a->corridor.movePosition(p, NavMeshWorld::Instance().Query(), &NavMeshWorld::Instance().Filter());
+                a->corridor.movePosition(p, NavMeshWorld::Instance().Query(),
+                                         &NavMeshWorld::Instance().Filter());
                 dtVcopy(a->npos, a->corridor.getPos());
             }
             crowd->resetMoveTarget(index_);

@@ -71,6 +71,7 @@ private:
     bool hasPath_ = false;
     bool arrived_ = false; // the walk ended within stopping distance
     float arrivedRemaining_ = 0.0f;
+    bool offMeshReported_ = false;
     Vector3 destination_;
     Vector3 placedAt_; // the transform position this agent last wrote or read
 };

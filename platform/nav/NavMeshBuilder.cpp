@@ -22,7 +22,8 @@ template <class T, void (*Free)(T*)> struct Deleter {
     void operator()(T* p) const { Free(p); }
 };
 using Heightfield = std::unique_ptr<rcHeightfield, Deleter<rcHeightfield, rcFreeHeightField>>;
-using Compact = std::unique_ptr<rcCompactHeightfield, Deleter<rcCompactHeightfield, rcFreeCompactHeightfield>>;
+using Compact =
+    std::unique_ptr<rcCompactHeightfield, Deleter<rcCompactHeightfield, rcFreeCompactHeightfield>>;
 using Contours = std::unique_ptr<rcContourSet, Deleter<rcContourSet, rcFreeContourSet>>;
 using PolyMesh = std::unique_ptr<rcPolyMesh, Deleter<rcPolyMesh, rcFreePolyMesh>>;
 using Detail = std::unique_ptr<rcPolyMeshDetail, Deleter<rcPolyMeshDetail, rcFreePolyMeshDetail>>;
@@ -109,8 +110,7 @@ NavMeshBuilder::Result NavMeshBuilder::Build(const std::vector<FloorShape>& floo
     Detail dmesh(rcAllocPolyMeshDetail());
     bool built = rcBuildCompactHeightfield(&ctx, walkableHeight, 1, *hf, *chf) &&
                  rcErodeWalkableArea(&ctx, walkableRadius, *chf) && rcBuildDistanceField(&ctx, *chf) &&
-                 rcBuildRegions(&ctx, *chf, 0, 4, 20) &&
-                 rcBuildContours(&ctx, *chf, 1.1f * g.cs, 0, *cset) &&
+                 rcBuildRegions(&ctx, *chf, 0, 4, 20) && rcBuildContours(&ctx, *chf, 1.1f * g.cs, 0, *cset) &&
                  rcBuildPolyMesh(&ctx, *cset, VertsPerPoly, *pmesh) &&
                  rcBuildPolyMeshDetail(&ctx, *pmesh, *chf, g.cs * 6, CellHeight, *dmesh);
     if (!built) {

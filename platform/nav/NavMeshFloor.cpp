@@ -13,8 +13,8 @@ void NavMeshFloor::SetShape(std::vector<FloorOutline> newOutlines, std::vector<F
     auto check = [](const std::vector<FloorOutline>& list, const char* field) {
         for (std::size_t i = 0; i < list.size(); ++i)
             if (std::string problem = list[i].Problem(); !problem.empty())
-                throw ContentError("", "", std::string("NavMeshFloor.") + field + "[" + std::to_string(i) + "]",
-                                   problem);
+                throw ContentError(
+                    "", "", std::string("NavMeshFloor.") + field + "[" + std::to_string(i) + "]", problem);
     };
     check(newOutlines, "outlines");
     check(newHoles, "holes");

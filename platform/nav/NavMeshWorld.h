@@ -16,9 +16,9 @@ namespace Engine::Nav {
 class NavMeshAgent;
 class NavMeshFloor;
 
-/// Internal to platform/nav. The run's one navigation mesh, built from the enabled floors, with its query and the crowd that moves
-/// the agents. Emptied when an engine world starts or ends. The agents move in the Update phase, after
-/// the components' own Update.
+/// Internal to platform/nav. The run's one navigation mesh, built from the enabled floors, with its query and
+/// the crowd that moves the agents. Emptied when an engine world starts or ends. The agents move in the
+/// Update phase, after the components' own Update.
 class NavMeshWorld {
 public:
     static NavMeshWorld& Instance();

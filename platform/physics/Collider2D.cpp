@@ -49,7 +49,13 @@ void Collider2D::ReleaseBody() {
 b2Fixture* Collider2D::Sync(b2World& world) {
     const Transform* t = GetTransform();
     Vector3 position = t->Position();
-    float angle = t->EulerAngles().z * Mathf::Deg2Rad;
+    Quaternion rotation = t->Rotation();
+    // Turning the rotation into an angle costs more than the rest of the check: only when it changed.
+    if (!(rotation == syncedRotation_) || !body_) {
+        syncedRotation_ = rotation;
+        angle_ = t->EulerAngles().z * Mathf::Deg2Rad;
+    }
+    float angle = angle_;
     Vector3 lossy = t->LossyScale();
     Vector2 scale{lossy.x, lossy.y};
     bool newBody = !body_ || bodyWorld_ != &world;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/engine/Behaviour.h"
+#include "platform/engine/Math/Quaternion.h"
 #include "platform/engine/Math/Vector2.h"
 #include "platform/engine/Math/Vector3.h"
 
@@ -49,6 +50,8 @@ private:
     b2World* bodyWorld_ = nullptr;
     Vector3 syncedPosition_;
     float syncedAngle_ = 0.0f;
+    Quaternion syncedRotation_;
+    float angle_ = 0.0f;
     Vector2 syncedScale_;
     bool shapeDirty_ = true;
 };

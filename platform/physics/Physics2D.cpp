@@ -28,7 +28,8 @@ bool OnLayers(const Collider2D* c, LayerMask mask) {
 class NearestRay : public b2RayCastCallback {
 public:
     explicit NearestRay(LayerMask mask) : mask_(mask) {}
-    float ReportFixture(b2Fixture* fixture, const b2Vec2& point, const b2Vec2& normal, float fraction) override {
+    float ReportFixture(b2Fixture* fixture, const b2Vec2& point, const b2Vec2& normal,
+                        float fraction) override {
         Collider2D* c = ColliderOf(fixture);
         if (!c || !OnLayers(c, mask_))
             return -1.0f; // not ours to hit: go on as if it were not there
@@ -85,7 +86,8 @@ Collider2D* Physics2D::OverlapPoint(Vector2 point, LayerMask mask) {
     return all.empty() ? nullptr : all.front();
 }
 
-std::optional<RaycastHit2D> Physics2D::Raycast(Vector2 origin, Vector2 direction, float distance, LayerMask mask) {
+std::optional<RaycastHit2D> Physics2D::Raycast(Vector2 origin, Vector2 direction, float distance,
+                                               LayerMask mask) {
     float length = direction.Magnitude();
     if (!(length > 0.0f) || !(distance >= 0.0f))
         return std::nullopt;
@@ -104,7 +106,10 @@ std::optional<RaycastHit2D> Physics2D::Raycast(Vector2 origin, Vector2 direction
     if (!ray.hit)
         return std::nullopt;
     Vector2 point{ray.point.x, ray.point.y};
-    return RaycastHit2D{ray.hit, point, {point.x, point.y, ray.hit->PlaneZ()}, {ray.normal.x, ray.normal.y},
+    return RaycastHit2D{ray.hit,
+                        point,
+                        {point.x, point.y, ray.hit->PlaneZ()},
+                        {ray.normal.x, ray.normal.y},
                         ray.fraction * distance};
 }
 

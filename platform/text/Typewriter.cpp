@@ -157,7 +157,8 @@ void Typewriter::RunStep(const TypewriterScript::Step& step) {
         labelCounts_.push_back(step.labelCharacters);
         ApplyVisible();
         float delay = Interval();
-        if (step.character < 0x80 && punctuationCharacters.find(static_cast<char>(step.character)) != std::string::npos)
+        if (step.character < 0x80 &&
+            punctuationCharacters.find(static_cast<char>(step.character)) != std::string::npos)
             delay += punctuationDelay;
         dueAt_ += delay;
         onCharacterVisible.Invoke(step.character);
@@ -183,8 +184,8 @@ void Typewriter::RunAction(const TypewriterMessage& call, bool wait) {
     auto found = std::find_if(actions.begin(), actions.end(),
                               [&](const TypewriterAction* a) { return a && a->Tag() == call.name; });
     if (found == actions.end()) {
-        Log::Warning("Typewriter on \"" + GetGameObject()->Path() + "\": no action has the tag \"" + call.name +
-                     "\"");
+        Log::Warning("Typewriter on \"" + GetGameObject()->Path() + "\": no action has the tag \"" +
+                     call.name + "\"");
         return;
     }
     Tasks::Task<void> task = (*found)->DoAction(call, *this);

@@ -31,9 +31,15 @@ char32_t Decode(std::string_view s, std::size_t& i) {
     return c;
 }
 
-bool IsLeadingJamo(char32_t c) { return c >= 0x1100 && c <= 0x1112; }
-bool IsVowelJamo(char32_t c) { return c >= 0x1161 && c <= 0x1175; }
-bool IsFinalJamo(char32_t c) { return c >= 0x11A8 && c <= 0x11C2; }
+bool IsLeadingJamo(char32_t c) {
+    return c >= 0x1100 && c <= 0x1112;
+}
+bool IsVowelJamo(char32_t c) {
+    return c >= 0x1161 && c <= 0x1175;
+}
+bool IsFinalJamo(char32_t c) {
+    return c >= 0x11A8 && c <= 0x11C2;
+}
 bool IsCombiningMark(char32_t c) {
     return (c >= 0x0300 && c <= 0x036F) || (c >= 0x1AB0 && c <= 0x1AFF) || (c >= 0x20D0 && c <= 0x20FF);
 }
@@ -144,7 +150,8 @@ TypewriterScript TypewriterScript::Parse(std::string_view source, bool richText)
             continue;
         }
         std::size_t close = source.find('}', i);
-        auto step = close == std::string_view::npos ? std::nullopt : ReadTag(source.substr(i + 1, close - i - 1));
+        auto step =
+            close == std::string_view::npos ? std::nullopt : ReadTag(source.substr(i + 1, close - i - 1));
         if (!step) {
             pending += source[i++];
             continue;

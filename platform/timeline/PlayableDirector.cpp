@@ -200,10 +200,17 @@ void PlayableDirector::EndActivations() {
         if (!target || !timeline || t >= timeline->tracks.size())
             continue;
         switch (timeline->tracks[t].postPlayback) {
-        case PostPlayback::Revert: target->SetActive(activations_[t].before); break;
-        case PostPlayback::Active: target->SetActive(true); break;
-        case PostPlayback::Inactive: target->SetActive(false); break;
-        case PostPlayback::LeaveAsIs: break;
+        case PostPlayback::Revert:
+            target->SetActive(activations_[t].before);
+            break;
+        case PostPlayback::Active:
+            target->SetActive(true);
+            break;
+        case PostPlayback::Inactive:
+            target->SetActive(false);
+            break;
+        case PostPlayback::LeaveAsIs:
+            break;
         }
     }
     activations_.clear();

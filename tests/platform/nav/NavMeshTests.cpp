@@ -87,8 +87,12 @@ TEST_F(NavMeshTest, AgentsReachTheirDestinationsWithoutLeavingTheFloor) {
         float stopping;
     };
     const Case cases[] = {
-        {{8, 0, 2}, {2, 0, 8}, 0.0f},     {{2, 0, 8}, {9, 0, 3}, 0.5f},     {{0.5f, 0, 0.5f}, {3.5f, 0, 3.5f}, 0.2f},
-        {{9, 0, 1}, {0.5f, 0, 9.5f}, 1.0f}, {{2, 0, 0.5f}, {2, 0, 3.6f}, 0.0f}, {{3.8f, 0, 9}, {9, 0, 0.2f}, 0.0f},
+        {{8, 0, 2}, {2, 0, 8}, 0.0f},
+        {{2, 0, 8}, {9, 0, 3}, 0.5f},
+        {{0.5f, 0, 0.5f}, {3.5f, 0, 3.5f}, 0.2f},
+        {{9, 0, 1}, {0.5f, 0, 9.5f}, 1.0f},
+        {{2, 0, 0.5f}, {2, 0, 3.6f}, 0.0f},
+        {{3.8f, 0, 9}, {9, 0, 0.2f}, 0.0f},
         {{6, 0, 3}, {1, 0, 6}, 0.3f},
     };
     // All seven walk at once, so they also have to get past each other.
@@ -232,6 +236,18 @@ TEST_F(NavMeshTest, TheMeshFollowsItsFloors) {
     floor->SetEnabled(true);
     world.StepFrames(1);
     EXPECT_TRUE(cat->IsOnNavMesh());
+
+    // An agent out of the floor's reach says so once, and stands on it once it is brought near.
+    NavMeshAgent* stray = Agent("Stray", {50, 0, 50});
+    world.StepFrames(10);
+    EXPECT_FALSE(stray->IsOnNavMesh());
+    int warnings = 0;
+    for (const auto& line : world.LogLines())
+        warnings += line.text.find("Stray") != std::string::npos;
+    EXPECT_EQ(warnings, 1);
+    stray->GetTransform()->SetPosition({9.5f, 0, 3.5f});
+    world.StepFrames(1);
+    EXPECT_TRUE(stray->IsOnNavMesh());
 }
 
 TEST(NavMeshContentTest, FloorsAndAgentsLoadFromScenes) {
@@ -264,7 +280,8 @@ TEST(NavMeshContentTest, BadFloorDataIsAContentError) {
         {R"("outlines": [[[0, 0], [1, 0]]])", "NavMeshFloor.outlines[0]", "at least 3 corners"},
         {R"("outlines": [[[0, 0], [2, 2], [2, 0], [0, 2]]])", "NavMeshFloor.outlines[0]", "cross"},
         {R"("outlines": [[[0, 0], [1, 1], [2, 2]]])", "NavMeshFloor.outlines[0]", "no area"},
-        {R"("outlines": [[[0, 0], [1, 0], [1, 1]]], "holes": [[0, 0]])", "NavMeshFloor.holes[0][0]", "expected"},
+        {R"("outlines": [[[0, 0], [1, 0], [1, 1]]], "holes": [[0, 0]])", "NavMeshFloor.holes[0][0]",
+         "expected"},
         {R"("outlines": [[[0, 0], [1, 0], [1, "x"]]])", "NavMeshFloor.outlines[0][2]", "expected"},
         {R"("outlines": {"a": 1})", "NavMeshFloor.outlines", "expected"},
         {R"("outlines": [[[0, 0], [1, 0], [1, 1]]], "cellSize": 0)", "NavMeshFloor.cellSize", "cell size"},
@@ -272,8 +289,9 @@ TEST(NavMeshContentTest, BadFloorDataIsAContentError) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.fields);
         Testing::HeadlessWorld world;
-        std::string json = std::string(R"({"$type": "Scene", "objects": [{"name": "Floor", "components": [)") +
-                           R"({"$type": "NavMeshFloor", )" + c.fields + "}]}]}";
+        std::string json =
+            std::string(R"({"$type": "Scene", "objects": [{"name": "Floor", "components": [)") +
+            R"({"$type": "NavMeshFloor", )" + c.fields + "}]}]}";
         EXPECT_FALSE(world.LoadSceneJson(json, "House"));
         auto errors = world.Errors();
         ASSERT_EQ(errors.size(), 1u);

@@ -239,8 +239,10 @@ TEST(Physics2DContentTest, CollidersAndLayerMasksLoadFromScenes) {
         std::optional<std::uint32_t> bits; // none: a content error
     };
     const Case cases[] = {
-        {"4096", 4096u}, {"[12, 13]", (1u << 12) | (1u << 13)}, {"[]", 0u}, {"4294967295", 0xFFFFFFFFu},
-        {"-1", {}},      {"[32]", {}},                          {"[1.5]", {}}, {"\"cats\"", {}},
+        {"4096", 4096u},    {"[12, 13]", (1u << 12) | (1u << 13)},
+        {"[]", 0u},         {"4294967295", 0xFFFFFFFFu},
+        {"-1", {}},         {"[32]", {}},
+        {"[1.5]", {}},      {"\"cats\"", {}},
         {"4294967296", {}},
     };
     for (const auto& c : cases) {

@@ -54,10 +54,18 @@ std::string Describe(const TypewriterScript& script) {
             if (s.labelCharacters != 1)
                 out += "/" + std::to_string(s.labelCharacters);
             break;
-        case Kind::Message: out += "[msg:" + Describe(s.message) + "@" + std::to_string(s.message.characterIndex) + "]"; break;
-        case Kind::Action: out += "[act:" + Describe(s.message) + "]"; break;
-        case Kind::Wait: out += "[wait " + std::to_string(s.value).substr(0, 4) + "]"; break;
-        case Kind::Speed: out += "[speed " + std::to_string(s.value).substr(0, 4) + "]"; break;
+        case Kind::Message:
+            out += "[msg:" + Describe(s.message) + "@" + std::to_string(s.message.characterIndex) + "]";
+            break;
+        case Kind::Action:
+            out += "[act:" + Describe(s.message) + "]";
+            break;
+        case Kind::Wait:
+            out += "[wait " + std::to_string(s.value).substr(0, 4) + "]";
+            break;
+        case Kind::Speed:
+            out += "[speed " + std::to_string(s.value).substr(0, 4) + "]";
+            break;
         }
     }
     return out;
@@ -77,8 +85,8 @@ TEST(TypewriterScriptTest, TagsAreTakenOutAndCharactersCounted) {
         {"e\xCC\x81t\xC3\xA9", "e\xCC\x81t\xC3\xA9", "e/2 t é"},
         {"<color=#FF0000>Red</color> <b>cat</b>", "<color=#FF0000>Red</color> <b>cat</b>", "R e d   c a t"},
         {"a{wait:0.5}b{speed:2}c\nd", "abc\nd", "a [wait 0.50] b [speed 2.00] c \\n/0 d"},
-        {"{{msg:x} and {msg:|a} and {nope:1} and {wait:soon}", "{msg:x} and {msg:|a} and {nope:1} and {wait:soon}",
-         nullptr},
+        {"{{msg:x} and {msg:|a} and {nope:1} and {wait:soon}",
+         "{msg:x} and {msg:|a} and {nope:1} and {wait:soon}", nullptr},
         {"{msg:timeline||}", "", "[msg:timeline(,)@0]"},
         {"open {msg:x", "open {msg:x", nullptr},
     };
@@ -89,7 +97,8 @@ TEST(TypewriterScriptTest, TagsAreTakenOutAndCharactersCounted) {
         if (c.steps) {
             EXPECT_EQ(Describe(script), c.steps);
         } else {
-            // Kept as written: every byte of the text is a character of its own, and there are no other steps.
+            // Kept as written: every byte of the text is a character of its own, and there are no other
+            // steps.
             EXPECT_EQ(script.characterCount, static_cast<int>(script.steps.size()));
             EXPECT_EQ(script.characterCount, static_cast<int>(std::string(c.labelText).size()));
         }

@@ -99,8 +99,8 @@ TEST_F(DirectorTest, ControlClipsStartSetTimeAndStopTheirReceivers) {
         "Zoom.start",  "Zoom.time",  // 0.25 to just before 0.5
         "Shake.start", "Flag.start", // a clip shorter than a frame: started, set to its end, stopped
         "Shake.time",  "Flag.time",  "Shake.stop", "Flag.stop",
-        "Zoom.time",                 // on to just before 0.5
-        "Zoom.stop",                 // 0.5: the first clip ends and the second one, targeting Shaker, begins
+        "Zoom.time", // on to just before 0.5
+        "Zoom.stop", // 0.5: the first clip ends and the second one, targeting Shaker, begins
         "Shake.start", "Shake.time", "Shake.stop",
     };
     EXPECT_EQ(log, expected);
@@ -171,7 +171,8 @@ TEST_F(DirectorTest, StoppingMidwayStopsActiveClipsAndStartsNoMore) {
     director->SetBinding("Cat", cat);
     int stopped = 0;
     auto stopSub = director->onStopped.AddListener([&] { ++stopped; });
-    Play({Track("Camera", TrackKind::Control, {Clip(0, 1), Clip(2, 1)}), Track("Cat", TrackKind::Activation, {Clip(0, 3)})});
+    Play({Track("Camera", TrackKind::Control, {Clip(0, 1), Clip(2, 1)}),
+          Track("Cat", TrackKind::Activation, {Clip(0, 3)})});
     Frames(10);
     EXPECT_TRUE(director->IsPlaying());
     director->Stop();
@@ -224,7 +225,8 @@ TEST_F(DirectorTest, PlaybackFollowsScaledTimeUnlessUnscaled) {
 
 TEST(TimelineContentTest, TimelinesAndDirectorsLoadFromContent) {
     Testing::HeadlessWorld world;
-    auto* asset = dynamic_cast<TimelineAsset*>(Assets::AddFromJson("Timelines/Zoom", R"({"$type": "TimelineAsset",
+    auto* asset =
+        dynamic_cast<TimelineAsset*>(Assets::AddFromJson("Timelines/Zoom", R"({"$type": "TimelineAsset",
         "tracks": [{"name": "Camera", "kind": 0, "clips": [{"start": 0.5, "duration": 1.5}]},
                    {"name": "Lamp", "kind": 1, "clips": [{"start": 0, "duration": 1}], "postPlayback": 3},
                    {"name": "Cues", "kind": 2, "markers": [{"time": 2.5, "name": "done"}]}]})"));
