@@ -10,6 +10,7 @@
 #include "platform/text/Typewriter.h"
 #include "platform/text/TypewriterAction.h"
 #include "platform/text/TypewriterScript.h"
+#include "platform/ui/FontLibrary.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/RectTransform.h"
 #include "support/HeadlessWorld.h"
@@ -264,6 +265,22 @@ TEST_F(TypewriterTest, SkippingShowsAllAndDropsWhatTypingHadNotReached) {
     typewriter->FireRemainingEvents();
     Step(40);
     EXPECT_EQ(log, "start a msg:one() b c shown");
+}
+
+TEST_F(TypewriterTest, TheLabelCountsWhatTypingCounts) {
+    // The reveal is only right when the label lays out as many characters as typing shows.
+    if (UI::FontLibrary::Resolve(UI::FontLibrary::DefaultFont).empty())
+        GTEST_SKIP() << "the Nanum fonts are not installed";
+    auto* rect = label->GetComponent<UI::RectTransform>();
+    rect->SetSizeDelta({2000, 400});
+    label->SetFontSize(24.0f);
+    for (const char* text : {"Hi, <color=#FF0000>나비</color>야{msg:x}!", "고양이\n상자 e\xCC\x81",
+                             "\xE1\x84\x80\xE1\x85\xA1\xE1\x86\xA8 <b>cat</b>{wait:0.1}."}) {
+        SCOPED_TRACE(text);
+        typewriter->ShowText(text);
+        typewriter->Skip();
+        EXPECT_EQ(label->MaxVisibleCharacters(), label->CharacterCount());
+    }
 }
 
 TEST_F(TypewriterTest, StoppingAndDisappearing) {
