@@ -35,8 +35,7 @@ const dtCrowdAgent* CrowdAgent(int index) {
 } // namespace
 
 NavMeshAgent::~NavMeshAgent() {
-    if (index_ >= 0)
-        NavMeshWorld::Instance().RemoveAgent(this);
+    NavMeshWorld::Instance().RemoveAgent(this);
 }
 
 void NavMeshAgent::OnEnable() {

@@ -9,6 +9,10 @@ namespace Engine::Nav {
 
 ENGINE_REGISTER(NavMeshFloor);
 
+NavMeshFloor::~NavMeshFloor() {
+    NavMeshWorld::Instance().RemoveFloor(this);
+}
+
 void NavMeshFloor::SetShape(std::vector<FloorOutline> newOutlines, std::vector<FloorOutline> newHoles) {
     auto check = [](const std::vector<FloorOutline>& list, const char* field) {
         for (std::size_t i = 0; i < list.size(); ++i)

@@ -10,9 +10,11 @@ namespace Engine::Nav {
 /// The walkable floor of a scene: one or more outlines, less the holes cut into them (the feet of
 /// furniture, a pond), lying in the object's local x-z plane at the object's height. Every enabled floor
 /// of the loaded scenes goes into the one navigation mesh, which is rebuilt before the next agent update
-/// or query after a floor appears, changes or goes away.
+/// or query after a floor appears, changes its shape or goes away. The floor object's pose is read when
+/// the mesh is built: moving the object later does not move the mesh.
 class NavMeshFloor : public Behaviour {
 public:
+    ~NavMeshFloor() override;
     const std::vector<FloorOutline>& Outlines() const { return outlines; }
     const std::vector<FloorOutline>& Holes() const { return holes; }
     /// Replaces the shape; a bad outline throws the same ContentError its content would give.

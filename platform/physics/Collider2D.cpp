@@ -10,6 +10,7 @@
 namespace Engine::Physics {
 
 Collider2D::~Collider2D() {
+    PhysicsWorld2D::Instance().Remove(this);
     ReleaseBody();
 }
 
@@ -19,6 +20,9 @@ void Collider2D::SetOffset(Vector2 value) {
 }
 
 bool Collider2D::OverlapPoint(Vector2 point) {
+    // A collider out of play has no body, and asking must not give it one that queries would find.
+    if (!IsActiveAndEnabled())
+        return false;
     b2Fixture* fixture = Sync(PhysicsWorld2D::Instance().World());
     return fixture && fixture->TestPoint({point.x, point.y});
 }

@@ -21,7 +21,8 @@ public:
     Vector2 Offset() const { return offset; }
     void SetOffset(Vector2 value);
 
-    /// Whether the world point (x, y) lies inside the collider as it stands now.
+    /// Whether the world point (x, y) lies inside the collider as it stands now; false while it is out of
+    /// play (disabled, or on an inactive object).
     bool OverlapPoint(Vector2 point);
     /// The plane the collider lies in: its object's world z.
     float PlaneZ() const;

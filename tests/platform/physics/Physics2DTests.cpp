@@ -127,9 +127,11 @@ TEST_F(Physics2DTest, PointFindsTheColliderThatHoldsIt) {
 
 TEST_F(Physics2DTest, DisabledAndInactiveCollidersAreNotFound) {
     crate->SetEnabled(false);
+    EXPECT_FALSE(crate->OverlapPoint({0, 0})); // asking the collider itself does not bring it back
     EXPECT_EQ(NameOf(Physics2D::OverlapPoint({0, 0})), "(none)");
     EXPECT_EQ(NameOf(Physics2D::Raycast({-5, 0}, {1, 0}, 100)), "Ball");
     crate->SetEnabled(true);
+    EXPECT_TRUE(crate->OverlapPoint({0, 0}));
     EXPECT_EQ(NameOf(Physics2D::OverlapPoint({0, 0})), "Crate");
 
     ball->GetGameObject()->SetActive(false);
