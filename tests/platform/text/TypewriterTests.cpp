@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/engine/FindObjects.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
 #include "platform/tasks/CompletionSource.h"
@@ -309,6 +310,33 @@ TEST_F(TypewriterTest, StoppingAndDisappearing) {
     typewriter->StartTyping();
     Step(8);
     EXPECT_EQ(log, "start a b c gone start x y shown");
+}
+
+} // namespace
+
+namespace {
+
+TEST(TypewriterContentTest, ATypewriterLoadsFromASceneAndTypesItsLabel) {
+    Testing::HeadlessWorld world;
+    ASSERT_TRUE(world.LoadSceneJson(R"({"$type": "Scene", "objects": [
+        {"name": "Text", "transform": {"$type": "RectTransform"}, "components": [{"$type": "Label"}]},
+        {"name": "Box", "components": [{"$type": "Typewriter", "label": {"ref": "Text", "component": "Label"},
+            "charactersPerSecond": 8, "punctuationCharacters": "!", "punctuationDelay": 0.5,
+            "useUnscaledTime": true}]}]})"));
+    auto* typewriter = FindObjectOfType<Typewriter>();
+    auto* label = FindObjectOfType<UI::Label>();
+    ASSERT_TRUE(typewriter && label);
+    typewriter->ShowText("Hi! {msg:x}yo");
+    typewriter->StartTyping();
+    EXPECT_EQ(label->Text(), "Hi! yo");
+    world.StepFrames(8); // one character each 8 frames
+    EXPECT_EQ(label->MaxVisibleCharacters(), 2);
+    world.StepFrames(8); // "!" at frame 16, and the space after it half a second later
+    EXPECT_EQ(label->MaxVisibleCharacters(), 3);
+    world.StepFrames(8 + 31);
+    EXPECT_EQ(label->MaxVisibleCharacters(), 3);
+    world.StepFrames(1);
+    EXPECT_EQ(label->MaxVisibleCharacters(), 4);
 }
 
 } // namespace
