@@ -11,6 +11,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Scene.h"
+#include "platform/engine/SceneManager.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
 #include "platform/nav/NavMeshAgent.h"
@@ -67,9 +68,17 @@ NavMeshWorld& NavMeshWorld::Instance() {
 NavMeshWorld::NavMeshWorld() {
     FrameHooks::AddResetHook([this] { Reset(); }).Release();
     FrameHooks::Add(FramePhase::Update, [this] { Step(Time::DeltaTime()); }).Release();
+    ListenForScenes();
+}
+
+void NavMeshWorld::ListenForScenes() {
+    // The mesh is built as a scene with floors finishes loading, so that a floor that cannot be built is
+    // reported with the load rather than in some later frame.
+    sceneLoaded_ = SceneManager::SceneLoaded().Add([this](Scene*, LoadSceneMode) { Ensure(); });
 }
 
 void NavMeshWorld::Reset() {
+    ListenForScenes();
     for (NavMeshAgent* a : agents_)
         a->index_ = -1;
     agents_.clear();

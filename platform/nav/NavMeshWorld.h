@@ -6,6 +6,7 @@
 #include <DetourNavMesh.h>
 
 #include "platform/engine/Math/Vector3.h"
+#include "platform/engine/Subscription.h"
 
 class dtCrowd;
 class dtNavMeshQuery;
@@ -44,6 +45,7 @@ public:
 private:
     NavMeshWorld();
     void Reset();
+    void ListenForScenes();
     void Release();
     void Rebuild();
 
@@ -53,6 +55,7 @@ private:
     dtNavMeshQuery* query_ = nullptr;
     dtCrowd* crowd_ = nullptr;
     bool dirty_ = false;
+    Subscription sceneLoaded_;
 };
 
 } // namespace Engine::Nav

@@ -315,4 +315,15 @@ TEST(NavMeshContentTest, AFloorWithNoRoomToWalkIsReportedOnce) {
     EXPECT_NE(errors[0].find("no walkable area"), std::string::npos) << errors[0];
 }
 
+TEST(NavMeshContentTest, AFloorThatCannotBeBuiltIsReportedAsItsSceneLoads) {
+    Testing::HeadlessWorld world;
+    ASSERT_TRUE(world.LoadSceneJson(R"({"$type": "Scene", "objects": [{"name": "Sill", "components": [
+        {"$type": "NavMeshFloor", "agentRadius": 0.5, "outlines": [[[0, 0], [4, 0], [4, 0.5], [0, 0.5]]]}]}]})",
+                                    "Hall"));
+    auto errors = world.Errors();
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("Sill"), std::string::npos) << errors[0];
+    EXPECT_NE(errors[0].find("NavMeshFloor.outlines"), std::string::npos) << errors[0];
+}
+
 } // namespace
