@@ -25,8 +25,8 @@ FloorOutline Rect(float x0, float z0, float x1, float z1) {
 NavMeshFloor* HouseFloor() {
     auto* floor = GameObject::Create("Floor")->AddComponent<NavMeshFloor>();
     floor->SetShape({FloorOutline{{{-6, -3.5f}, {6, -3.5f}, {6, 2}, {4, 3.5f}, {-6, 3.5f}}}},
-                    {Rect(-5, -3, -3.5f, -2), Rect(-1, -1, 1, 0.5f), Rect(2.5f, -3, 4, -1.5f), Rect(-5, 1.5f, -4, 3),
-                     Rect(0, 2, 2, 3), Rect(4, -0.5f, 5, 0.5f)});
+                    {Rect(-5, -3, -3.5f, -2), Rect(-1, -1, 1, 0.5f), Rect(2.5f, -3, 4, -1.5f),
+                     Rect(-5, 1.5f, -4, 3), Rect(0, 2, 2, 3), Rect(4, -0.5f, 5, 0.5f)});
     return floor;
 }
 

@@ -22,9 +22,11 @@ void MakeRoom() {
     for (int i = 0; i < 50; ++i) {
         auto* go = GameObject::Create("Thing" + std::to_string(i));
         go->SetLayer(8 + i % 4);
-        go->GetTransform()->SetPosition({Random::Range(-6.0f, 6.0f), Random::Range(-3.5f, 3.5f), 0.1f * (i % 5)});
+        go->GetTransform()->SetPosition(
+            {Random::Range(-6.0f, 6.0f), Random::Range(-3.5f, 3.5f), 0.1f * (i % 5)});
         if (i % 2)
-            go->AddComponent<BoxCollider2D>()->SetSize({Random::Range(0.3f, 1.5f), Random::Range(0.3f, 1.5f)});
+            go->AddComponent<BoxCollider2D>()->SetSize(
+                {Random::Range(0.3f, 1.5f), Random::Range(0.3f, 1.5f)});
         else
             go->AddComponent<CircleCollider2D>()->SetRadius(Random::Range(0.2f, 0.7f));
     }
@@ -37,7 +39,8 @@ struct Ray {
 std::vector<Ray> Rays() {
     std::vector<Ray> rays;
     for (int i = 0; i < 100; ++i)
-        rays.push_back({{Random::Range(-7.0f, 7.0f), Random::Range(-4.0f, 4.0f)}, Random::InsideUnitCircle()});
+        rays.push_back(
+            {{Random::Range(-7.0f, 7.0f), Random::Range(-4.0f, 4.0f)}, Random::InsideUnitCircle()});
     return rays;
 }
 
