@@ -39,7 +39,8 @@ public:
     void Reflect(Engine::Reflector& r) override;
 
     const Brasko::Data::EasePairTweenConfig* fadeTweenConfig = nullptr;
-    Engine::SerializableDictionary<Data::AudioChannel, Engine::Ref<Audio::Component::AudioPlayerUnit>> players;
+    Engine::SerializableDictionary<Data::AudioChannel, Engine::Ref<Audio::Component::AudioPlayerUnit>>
+        players;
 };
 
 } // namespace Brasko::Module::Audio

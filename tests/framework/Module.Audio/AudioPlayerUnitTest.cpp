@@ -32,8 +32,8 @@ constexpr float Step = 1.0f / 64.0f;
 constexpr int FadeFrames = 16;
 
 const Engine::AudioClip* AddClip(const std::string& path, float seconds) {
-    auto clip = Engine::AudioClip::FromSamples(path, std::vector<float>(static_cast<std::size_t>(8000 * seconds), 0.25f),
-                                               1, 8000);
+    auto clip = Engine::AudioClip::FromSamples(
+        path, std::vector<float>(static_cast<std::size_t>(8000 * seconds), 0.25f), 1, 8000);
     return static_cast<const Engine::AudioClip*>(Engine::Assets::Add(path, std::move(clip)));
 }
 
@@ -45,10 +45,11 @@ protected:
     void Load(int sfxSources = 4, int bgmSources = 1) {
         world.reset();
         world = std::make_unique<Engine::Testing::HeadlessWorld>();
-        Engine::Assets::AddFromJson("Test/Audio/Fade",
-                                    R"({"$type": "EasePairTweenConfig", "duration": 0.25, "easeA": 1, "easeB": 1})");
-        master = static_cast<Shared::FloatVariable*>(
-            Engine::Assets::AddFromJson("Test/Audio/Master", R"({"$type": "FloatVariable", "initialValue": 1})"));
+        Engine::Assets::AddFromJson(
+            "Test/Audio/Fade",
+            R"({"$type": "EasePairTweenConfig", "duration": 0.25, "easeA": 1, "easeB": 1})");
+        master = static_cast<Shared::FloatVariable*>(Engine::Assets::AddFromJson(
+            "Test/Audio/Master", R"({"$type": "FloatVariable", "initialValue": 1})"));
         clipA = AddClip("Test/Audio/A", 1.0f);
         clipB = AddClip("Test/Audio/B", 1.0f);
         music.SetChannel(AudioChannel::Bgm);
@@ -59,15 +60,18 @@ protected:
         otherMusic.SetLoop(true);
         sfxA.SetClip(clipA);
         sfxB.SetClip(clipB);
-        const std::string player = R"({"$type": "AudioPlayerUnit", "fadeTweenConfig": {"asset": "Test/Audio/Fade"},
+        const std::string player =
+            R"({"$type": "AudioPlayerUnit", "fadeTweenConfig": {"asset": "Test/Audio/Fade"},
             "masterVolume": {"asset": "Test/Audio/Master"}, "maximumSourceCount": )";
         const std::string scene = R"({"$type": "Scene", "objects": [{"name": "Audio", "components": [
             {"$type": "AudioSingleton", "fadeTweenConfig": {"asset": "Test/Audio/Fade"}, "players": {
               "0": {"ref": "Audio/Sfx", "component": "AudioPlayerUnit"},
               "3": {"ref": "Audio/Bgm", "component": "AudioPlayerUnit"}}}],
             "children": [
-              {"name": "Sfx", "components": [)" + player + std::to_string(sfxSources) + R"(}]},
-              {"name": "Bgm", "components": [)" + player + std::to_string(bgmSources) + R"(}]}]}]})";
+              {"name": "Sfx", "components": [)" +
+                                  player + std::to_string(sfxSources) + R"(}]},
+              {"name": "Bgm", "components": [)" +
+                                  player + std::to_string(bgmSources) + R"(}]}]}]})";
         ASSERT_NE(world->LoadSceneJson(scene), nullptr);
         ASSERT_TRUE(AudioSingleton::TryGetInstance(singleton));
         sfx = singleton->GetPlayer(AudioChannel::Sfx_Effect);
@@ -396,7 +400,8 @@ TEST_F(AudioTest, ReferencesThatCannotPlayAndAMissingSingletonDoNothing) {
 TEST_F(AudioTest, SimpleAudioPlayerActsWhenEnabled) {
     Load();
     auto* ref = static_cast<AudioRefSO*>(Engine::Assets::AddFromJson(
-        "Test/Audio/Theme", R"({"$type": "AudioRefSO", "_Channel": 3, "_Clip": {"asset": "Test/Audio/A"}, "_Loop": true})"));
+        "Test/Audio/Theme",
+        R"({"$type": "AudioRefSO", "_Channel": 3, "_Clip": {"asset": "Test/Audio/A"}, "_Loop": true})"));
     ASSERT_NE(ref, nullptr);
     auto* go = Engine::GameObject::Create("Player");
     go->SetActive(false);

@@ -211,8 +211,9 @@ void AudioPlayerUnit::PlayOneShot(const Data::Base::AudioRefBase* ref, float del
                                 [this](float v) { SetControlVolumeImmediate(v); }, target, Duration())
                         .SetEase(ease)
                         .SetLink(GetGameObject())
-                        .OnComplete(Engine::BindLambda(
-                            this, [target](AudioPlayerUnit* self) { self->SetControlVolumeImmediate(target); }));
+                        .OnComplete(Engine::BindLambda(this, [target](AudioPlayerUnit* self) {
+                            self->SetControlVolumeImmediate(target);
+                        }));
     return _controlTween;
 }
 
