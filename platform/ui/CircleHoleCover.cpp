@@ -44,9 +44,9 @@ void CircleHoleCover::DrawGraphic(const UiDrawContext& context) {
     // The cover is a ring from the hole's edge out past the farthest corner of the frame; what lies outside
     // the frame is clipped by the backend.
     float outer = 0.0f;
-    for (Vector2 corner : {Vector2{0, 0}, Vector2{static_cast<float>(rc.size.x), 0},
-                           Vector2{0, static_cast<float>(rc.size.y)},
-                           Vector2{static_cast<float>(rc.size.x), static_cast<float>(rc.size.y)}})
+    for (Vector2 corner :
+         {Vector2{0, 0}, Vector2{static_cast<float>(rc.size.x), 0}, Vector2{0, static_cast<float>(rc.size.y)},
+          Vector2{static_cast<float>(rc.size.x), static_cast<float>(rc.size.y)}})
         outer = std::max(outer, std::hypot(corner.x - centre.x, corner.y - centre.y));
     outer += 2.0f;
     if (inner >= outer)
@@ -54,8 +54,8 @@ void CircleHoleCover::DrawGraphic(const UiDrawContext& context) {
     const auto w = static_cast<float>(rc.size.x), h = static_cast<float>(rc.size.y);
     if (inner < 0.5f) {
         // Closed: a ring around a point would leave that point's pixel to the rasteriser's tie rule.
-        const RenderVertex frame[4] = {{{0, 0}, tint, {0, 0}}, {{w, 0}, tint, {0, 0}}, {{w, h}, tint, {0, 0}},
-                                       {{0, h}, tint, {0, 0}}};
+        const RenderVertex frame[4] = {
+            {{0, 0}, tint, {0, 0}}, {{w, 0}, tint, {0, 0}}, {{w, h}, tint, {0, 0}}, {{0, h}, tint, {0, 0}}};
         const int quad[6] = {0, 1, 2, 0, 2, 3};
         rc.backend.DrawTriangles(nullptr, frame, quad);
         return;
