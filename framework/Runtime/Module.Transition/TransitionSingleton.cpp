@@ -33,7 +33,8 @@ void TransitionSingleton::Start() {
         return {};
     if (index < 0 || index >= static_cast<int>(self->targetEffects.size())) {
         Engine::Log::Warning("TransitionSingleton: no transition effect at index " + std::to_string(index) +
-                             " (" + std::to_string(self->targetEffects.size()) + " effects); the first one covers");
+                             " (" + std::to_string(self->targetEffects.size()) +
+                             " effects); the first one covers");
         index = 0;
     }
     self->currIndex = index;
@@ -61,7 +62,8 @@ bool TransitionSingleton::IsActive() {
     _seq.Kill();
     _seq = ::Tween::Sequence::Create();
     if (!start) {
-        _seq.AppendCallback([] { Engine::Application::SetBackgroundLoadingPriority(Engine::ThreadPriority::Low); });
+        _seq.AppendCallback(
+            [] { Engine::Application::SetBackgroundLoadingPriority(Engine::ThreadPriority::Low); });
         _seq.AppendInterval(0.2f);
     }
     // An empty effect list still gives a working sequence: the caller's load must run.
@@ -74,7 +76,8 @@ bool TransitionSingleton::IsActive() {
     _seq.AppendCallback(
         [target] { Audio::AudioSingleton::SetControlVolume(Audio::Data::AudioChannel::Bgm, target); });
     if (start)
-        _seq.AppendCallback([] { Engine::Application::SetBackgroundLoadingPriority(Engine::ThreadPriority::High); });
+        _seq.AppendCallback(
+            [] { Engine::Application::SetBackgroundLoadingPriority(Engine::ThreadPriority::High); });
     return _seq;
 }
 

@@ -92,11 +92,14 @@ public:
     void SetUp() override {
         Engine::Screen::Reset();
         Engine::Screen::SetSize({1920, 1080});
-        Engine::Assets::AddFromJson("Test/Transition/Fade",
-                                    R"({"$type": "EasePairTweenConfig", "duration": 0.25, "easeA": 1, "easeB": 1})");
-        Engine::Assets::AddFromJson("Test/Transition/Master", R"({"$type": "FloatVariable", "initialValue": 1})");
-        Engine::Assets::Add("Test/Transition/Clip", Engine::AudioClip::FromSamples("Test/Transition/Clip",
-                                                                                  std::vector<float>(8000, 0.25f), 1, 8000));
+        Engine::Assets::AddFromJson(
+            "Test/Transition/Fade",
+            R"({"$type": "EasePairTweenConfig", "duration": 0.25, "easeA": 1, "easeB": 1})");
+        Engine::Assets::AddFromJson("Test/Transition/Master",
+                                    R"({"$type": "FloatVariable", "initialValue": 1})");
+        Engine::Assets::Add(
+            "Test/Transition/Clip",
+            Engine::AudioClip::FromSamples("Test/Transition/Clip", std::vector<float>(8000, 0.25f), 1, 8000));
         music = static_cast<const Audio::Data::AudioRefSO*>(Engine::Assets::AddFromJson(
             "Test/Transition/Music",
             R"({"$type": "AudioRefSO", "_Channel": 3, "_Clip": {"asset": "Test/Transition/Clip"}, "_Loop": true})"));

@@ -19,7 +19,8 @@ void TransitionEffect_Door::Reflect(Engine::Reflector& r) {
 
 namespace {
 
-::Tween::Tween Slide(const Engine::Ref<Engine::UI::Image>& door, float x, float duration, ::Tween::Ease ease) {
+::Tween::Tween Slide(const Engine::Ref<Engine::UI::Image>& door, float x, float duration,
+                     ::Tween::Ease ease) {
     Engine::UI::Image* image = door.Get();
     return image ? ::Tween::LocalMoveX(image->GetTransform(), x, duration).SetEase(ease) : ::Tween::Tween();
 }
@@ -40,7 +41,8 @@ namespace {
     auto seq = ::Tween::Sequence::Create();
     seq.Join(Slide(left, -width / 2.0f, duration, easeEnd));
     seq.Join(Slide(right, width / 2.0f, duration, easeEnd));
-    seq.OnComplete(Engine::BindLambda(this, [](TransitionEffect_Door* self) { self->SetCanvasActive(false); }));
+    seq.OnComplete(
+        Engine::BindLambda(this, [](TransitionEffect_Door* self) { self->SetCanvasActive(false); }));
     return seq;
 }
 

@@ -35,8 +35,9 @@ void TransitionEffect_Fade::Reflect(Engine::Reflector& r) {
 ::Tween::Sequence TransitionEffect_Fade::EndTransition() {
     const CoverSteps steps{loadingGroup.Get(), canvasGroupDuration, fadeStartSfx, fadeEndSfx};
     _seq.Kill();
-    _seq = steps.Uncover(GetGameObject(), ::Tween::Fade(target.Get(), 0.0f, duration).SetEase(easeEnd),
-                         Engine::BindLambda(this, [](TransitionEffect_Fade* self) { self->SetCanvasActive(false); }));
+    _seq = steps.Uncover(
+        GetGameObject(), ::Tween::Fade(target.Get(), 0.0f, duration).SetEase(easeEnd),
+        Engine::BindLambda(this, [](TransitionEffect_Fade* self) { self->SetCanvasActive(false); }));
     return _seq;
 }
 

@@ -30,16 +30,17 @@ void TransitionEffect_Mask::Reflect(Engine::Reflector& r) {
         rt->SetSizeDelta({radius, radius});
     steps.ShowLoadingGroup();
     _seq.Kill();
-    _seq = steps.Cover(GetGameObject(), ::Tween::SizeDelta(target.Get(), {0.0f, 0.0f}, duration).SetEase(easeStart));
+    _seq = steps.Cover(GetGameObject(),
+                       ::Tween::SizeDelta(target.Get(), {0.0f, 0.0f}, duration).SetEase(easeStart));
     return _seq;
 }
 
 ::Tween::Sequence TransitionEffect_Mask::EndTransition() {
     const CoverSteps steps{loadingGroup.Get(), canvasGroupDuration, fadeStartSfx, fadeEndSfx};
     _seq.Kill();
-    _seq = steps.Uncover(GetGameObject(),
-                         ::Tween::SizeDelta(target.Get(), {radius, radius}, duration).SetEase(easeEnd),
-                         Engine::BindLambda(this, [](TransitionEffect_Mask* self) { self->SetCanvasActive(false); }));
+    _seq = steps.Uncover(
+        GetGameObject(), ::Tween::SizeDelta(target.Get(), {radius, radius}, duration).SetEase(easeEnd),
+        Engine::BindLambda(this, [](TransitionEffect_Mask* self) { self->SetCanvasActive(false); }));
     return _seq;
 }
 

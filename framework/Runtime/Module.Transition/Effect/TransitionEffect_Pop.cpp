@@ -22,7 +22,8 @@ void TransitionEffect_Pop::Reflect(Engine::Reflector& r) {
     if (Engine::Transform* t = target.Get()) {
         t->SetLocalScale({0.001f, 0.001f, 0.001f});
         t->SetLocalRotation(Engine::Quaternion::Identity());
-        seq.Join(::Tween::LocalRotate(t, {0, 0, 360}, duration, ::Tween::RotateMode::FastBeyond360).SetEase(easeStart));
+        seq.Join(::Tween::LocalRotate(t, {0, 0, 360}, duration, ::Tween::RotateMode::FastBeyond360)
+                     .SetEase(easeStart));
         seq.Join(::Tween::Scale(t, 1.0f, duration).SetEase(easeStart));
     }
     return seq;
@@ -31,10 +32,12 @@ void TransitionEffect_Pop::Reflect(Engine::Reflector& r) {
 ::Tween::Sequence TransitionEffect_Pop::EndTransition() {
     auto seq = ::Tween::Sequence::Create();
     if (Engine::Transform* t = target.Get()) {
-        seq.Join(::Tween::LocalRotate(t, {0, 0, -360}, duration, ::Tween::RotateMode::FastBeyond360).SetEase(easeEnd));
+        seq.Join(::Tween::LocalRotate(t, {0, 0, -360}, duration, ::Tween::RotateMode::FastBeyond360)
+                     .SetEase(easeEnd));
         seq.Join(::Tween::Scale(t, 0.0f, duration).SetEase(easeEnd));
     }
-    seq.OnComplete(Engine::BindLambda(this, [](TransitionEffect_Pop* self) { self->SetCanvasActive(false); }));
+    seq.OnComplete(
+        Engine::BindLambda(this, [](TransitionEffect_Pop* self) { self->SetCanvasActive(false); }));
     return seq;
 }
 
