@@ -79,7 +79,8 @@ int Animator::GetInteger(const std::string& name) const {
 void Animator::Play(const std::string& state, float normalizedTime) {
     int i = controller ? controller->FindState(state) : -1;
     if (i < 0) {
-        Log::Warning("Animator " + GetGameObject()->Name() + ": Play of \"" + state + "\", which is no state");
+        Log::Warning("Animator " + GetGameObject()->Name() + ": Play of \"" + state +
+                     "\", which is no state");
         return;
     }
     const AnimationClip* clip = controller->states[i].clip;
@@ -134,7 +135,8 @@ bool Animator::TryTransition() {
             continue;
         for (const auto& c : t.conditions)
             if (int p = controller->FindParameter(c.parameter);
-                p >= 0 && p < static_cast<int>(ints_.size()) && controller->parameters[p].type == Type::Trigger)
+                p >= 0 && p < static_cast<int>(ints_.size()) &&
+                controller->parameters[p].type == Type::Trigger)
                 ints_[p] = 0;
         Enter(controller->FindState(t.to), 0.0f);
         return true;

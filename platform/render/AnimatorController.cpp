@@ -59,7 +59,8 @@ void AnimatorController::OnLoaded() {
     const std::string file = Path() + ".json";
     for (std::size_t i = 0; i < states.size(); ++i)
         if (states[i].name.empty() || FindState(states[i].name) != static_cast<int>(i))
-            throw ContentError(file, "", "states[" + std::to_string(i) + "].name", "must be a new, non-empty name");
+            throw ContentError(file, "", "states[" + std::to_string(i) + "].name",
+                               "must be a new, non-empty name");
     for (std::size_t i = 0; i < parameters.size(); ++i)
         if (parameters[i].name.empty() || FindParameter(parameters[i].name) != static_cast<int>(i))
             throw ContentError(file, "", "parameters[" + std::to_string(i) + "].name",
@@ -74,7 +75,8 @@ void AnimatorController::OnLoaded() {
         if (FindState(t.to) < 0)
             throw ContentError(file, "", at + ".to", "\"" + t.to + "\" names no state");
         if (t.conditions.empty() && !t.hasExitTime)
-            throw ContentError(file, "", at + ".conditions", "a transition needs a condition or an exit time");
+            throw ContentError(file, "", at + ".conditions",
+                               "a transition needs a condition or an exit time");
         for (std::size_t c = 0; c < t.conditions.size(); ++c)
             if (FindParameter(t.conditions[c].parameter) < 0)
                 throw ContentError(file, "", at + ".conditions[" + std::to_string(c) + "].parameter",

@@ -96,10 +96,11 @@ void LineRenderer::Draw(const RenderContext& context) {
     indices_.clear();
     for (std::size_t i = 0; i < points.size(); ++i) {
         // At a joint the strip turns along the mean of its two segments' sides.
-        Vector3 side = i == 0 ? Across(points[0], points[1])
-                       : i + 1 == points.size()
-                           ? Across(points[i - 1], points[i])
-                           : (Across(points[i - 1], points[i]) + Across(points[i], points[i + 1])).Normalized();
+        Vector3 side =
+            i == 0 ? Across(points[0], points[1])
+            : i + 1 == points.size()
+                ? Across(points[i - 1], points[i])
+                : (Across(points[i - 1], points[i]) + Across(points[i], points[i + 1])).Normalized();
         float t = total > 0.0f ? along[i] / total : 0.0f;
         float half = 0.5f * (startWidth + (endWidth - startWidth) * t);
         Color c = LerpColor(startColor, endColor, t) * tint;

@@ -133,11 +133,12 @@ GameObject* Dropdown::MakeBlocker(GameObject* parent) {
 void Dropdown::FillList(GameObject* list) {
     Label* sourceLabel = itemText.Get();
     GameObject* templateObject = templateRect->GetGameObject();
-    GameObject* label = sourceLabel ? Follow(list, PathBelow(templateObject, sourceLabel->GetGameObject()))
-                                    : nullptr;
+    GameObject* label =
+        sourceLabel ? Follow(list, PathBelow(templateObject, sourceLabel->GetGameObject())) : nullptr;
     Toggle* item = label ? label->GetComponentInParent<Toggle>(true) : nullptr;
     if (!item) {
-        Log::Error("Dropdown " + GetGameObject()->Name() + ": the template has no toggle above its item text");
+        Log::Error("Dropdown " + GetGameObject()->Name() +
+                   ": the template has no toggle above its item text");
         return;
     }
     auto* itemRect = dynamic_cast<RectTransform*>(item->GetTransform());
@@ -162,7 +163,8 @@ void Dropdown::FillList(GameObject* list) {
         item->GetGameObject()->SetActive(false);
     if (auto* content = dynamic_cast<RectTransform*>(itemParent); content && height > 0.0f)
         content->SetSizeWithCurrentAnchors(RectTransform::Axis::Vertical,
-                                           height * static_cast<float>(std::max<std::size_t>(options.size(), 1)));
+                                           height *
+                                               static_cast<float>(std::max<std::size_t>(options.size(), 1)));
 }
 
 void Dropdown::Show() {

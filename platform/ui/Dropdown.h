@@ -20,12 +20,16 @@ class Toggle;
 
 /// A choice among rich-text options. The caption shows the chosen option. A click (or a submit) opens a
 /// copy of the template, an inactive child holding one item: a toggle with the item label below it. The
-/// copy gets one item per option, stacked downwards from the template item, the chosen one on; a
+/// copy gets one item per option, stacked downwards from the template item, the chosen one on, and the
+/// item's parent grows to hold them (hang both from their parents' top edges to keep them in place); a
 /// transparent blocker behind it covers the canvas and closes the list when clicked (so does a cancel).
 /// Choosing an item sets the value and closes the list. onValueChanged is raised once for each change.
 /// The list is drawn where the dropdown sits in the hierarchy, so a dropdown goes after what its list
 /// may cover.
-class Dropdown : public Selectable, public IPointerClickHandler, public ISubmitHandler, public ICancelHandler {
+class Dropdown : public Selectable,
+                 public IPointerClickHandler,
+                 public ISubmitHandler,
+                 public ICancelHandler {
 public:
     struct OptionData {
         std::string text;

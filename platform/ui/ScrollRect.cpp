@@ -222,8 +222,8 @@ void ScrollRect::OnDrag(PointerEventData& e) {
         Vector2 viewSize = ViewBounds().Size();
         for (int axis = 0; axis < 2; ++axis)
             if (Along(offset, axis) != 0.0f)
-                Along(wanted, axis) += Along(offset, axis) -
-                                       RubberDelta(Along(offset, axis), Along(viewSize, axis));
+                Along(wanted, axis) +=
+                    Along(offset, axis) - RubberDelta(Along(offset, axis), Along(viewSize, axis));
     }
     MoveContentTo(wanted);
 }

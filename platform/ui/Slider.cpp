@@ -128,9 +128,8 @@ RectTransform* Slider::TrackRect() const {
 void Slider::UpdateDrag(const PointerEventData& e) {
     RectTransform* track = TrackRect();
     Vector2 local;
-    if (!track ||
-        !RectTransformUtility::ScreenPointToLocalPointInRectangle(*track, e.position, EventCameraOf(GetGameObject()),
-                                                                  local))
+    if (!track || !RectTransformUtility::ScreenPointToLocalPointInRectangle(
+                      *track, e.position, EventCameraOf(GetGameObject()), local))
         return;
     Rect r = track->GetRect();
     int axis = Axis();

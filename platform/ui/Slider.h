@@ -55,8 +55,12 @@ private:
     void Set(float v, bool notify);
     float ClampValue(float v) const;
     void UpdateVisuals();
-    int Axis() const { return direction == Direction::LeftToRight || direction == Direction::RightToLeft ? 0 : 1; }
-    bool Reversed() const { return direction == Direction::RightToLeft || direction == Direction::TopToBottom; }
+    int Axis() const {
+        return direction == Direction::LeftToRight || direction == Direction::RightToLeft ? 0 : 1;
+    }
+    bool Reversed() const {
+        return direction == Direction::RightToLeft || direction == Direction::TopToBottom;
+    }
     /// The rectangle the value spans: the handle's parent, else the fill's parent.
     RectTransform* TrackRect() const;
     void UpdateDrag(const PointerEventData& e);

@@ -76,7 +76,8 @@ TEST_F(AnimatorTest, TransitionsFollowTheirConditions) {
     };
     const Case cases[] = {
         {"trigger set", {"Check", Mode::If}, [](Animator& a) { a.SetTrigger("Check"); }, true},
-        {"trigger reset again", {"Check", Mode::If},
+        {"trigger reset again",
+         {"Check", Mode::If},
          [](Animator& a) {
              a.SetTrigger("Check");
              a.ResetTrigger("Check");
@@ -85,7 +86,10 @@ TEST_F(AnimatorTest, TransitionsFollowTheirConditions) {
         {"bool true", {"Open", Mode::If}, [](Animator& a) { a.SetBool("Open", true); }, true},
         {"bool false wanted", {"Open", Mode::IfNot}, [](Animator&) {}, true},
         {"int equal", {"Level", Mode::Equals, 3}, [](Animator& a) { a.SetInteger("Level", 3); }, true},
-        {"int not greater", {"Level", Mode::Greater, 3}, [](Animator& a) { a.SetInteger("Level", 3); }, false},
+        {"int not greater",
+         {"Level", Mode::Greater, 3},
+         [](Animator& a) { a.SetInteger("Level", 3); },
+         false},
         {"int less", {"Level", Mode::Less, 3}, [](Animator& a) { a.SetInteger("Level", 2); }, true},
     };
     for (const Case& c : cases) {
@@ -212,7 +216,8 @@ TEST(AnimatorContent, BadControllersNameTheFieldAtFault) {
         const char* field;
     };
     const Case cases[] = {
-        {R"({"$type": "AnimatorController", "states": [{"name": "A"}], "defaultState": "B"})", "defaultState"},
+        {R"({"$type": "AnimatorController", "states": [{"name": "A"}], "defaultState": "B"})",
+         "defaultState"},
         {R"({"$type": "AnimatorController", "states": [{"name": "A"}, {"name": "A"}], "defaultState": "A"})",
          "states[1].name"},
         {R"({"$type": "AnimatorController", "states": [{"name": "A"}], "defaultState": "A",

@@ -84,8 +84,8 @@ TEST_F(ScrollRectTest, EndsHoldOrSpringBackByMovementType) {
     const struct {
         const char* name;
         Movement movement;
-        float dragBy;       // pointer movement up (+) or down (-) from the top position
-        float duringDrag;   // where the content is while held (NAN: only a range is checked)
+        float dragBy;     // pointer movement up (+) or down (-) from the top position
+        float duringDrag; // where the content is while held (NAN: only a range is checked)
         float atRest;
     } cases[] = {
         {"clamped at the top", Movement::Clamped, -100.0f, 0.0f, 0.0f},
