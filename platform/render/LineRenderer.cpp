@@ -103,13 +103,19 @@ void LineRenderer::Draw(const RenderContext& context) {
                 : (Across(points[i - 1], points[i]) + Across(points[i], points[i + 1])).Normalized();
         float t = total > 0.0f ? along[i] / total : 0.0f;
         float half = 0.5f * (startWidth + (endWidth - startWidth) * t);
+        // A joint's corners lie further out, so that both legs keep their full width (up to a limit
+        // for sharp turns).
+        if (i > 0 && i + 1 < points.size())
+            half /= std::max(Vector3::Dot(side, Across(points[i - 1], points[i])), 0.25f);
         Color c = LerpColor(startColor, endColor, t) * tint;
         vertices_.push_back({context.WorldToPixel(points[i] + side * half), c, {t, 0.0f}});
         vertices_.push_back({context.WorldToPixel(points[i] - side * half), c, {t, 1.0f}});
     }
     for (int i = 0; i + 1 < static_cast<int>(points.size()); ++i) {
         int a = 2 * i;
-        indices_.insert(indices_.end(), {a, a + 1, a + 2, a + 1, a + 3, a + 2});
+        // Corners in the order the backend's quads use (one side's start and end, then the other's end
+        // and start): with the other order the software renderer stretched one texel over a straight line.
+        indices_.insert(indices_.end(), {a, a + 2, a + 3, a, a + 3, a + 1});
     }
     context.backend.DrawTriangles(texture, vertices_, indices_, BlendMode::Alpha);
 }

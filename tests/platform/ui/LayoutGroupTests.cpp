@@ -45,7 +45,8 @@ protected:
                 continue;
             Vector3 c[4];
             child->GetWorldCorners(c);
-            out.push_back({c[1].x - groupCorners[1].x, groupCorners[1].y - c[1].y, c[2].x - c[1].x, c[1].y - c[0].y});
+            out.push_back(
+                {c[1].x - groupCorners[1].x, groupCorners[1].y - c[1].y, c[2].x - c[1].x, c[1].y - c[0].y});
         }
         return out;
     }

@@ -58,13 +58,13 @@ TEST_F(MaskRenderTest, AMaskClipsItsChildrenToItsRectangle) {
     after->SetColor({1, 1, 1, 1});
     auto frame = Frame();
     ASSERT_TRUE(frame);
-    ExpectColor(At(frame, 260, 330), Color::Red());       // inside the mask
-    ExpectColor(At(frame, 240, 300), Color::Black());     // the big child's left part, clipped
-    ExpectColor(At(frame, 300, 360), Color::Black());     // and its top
-    ExpectColor(At(frame, 340, 300), Color::Green());     // inside both masks
-    ExpectColor(At(frame, 360, 300), Color::Black());     // inside the inner mask only
-    ExpectColor(At(frame, 340, 330), Color::Red());       // inside the outer mask only
-    ExpectColor(At(frame, 500, 300), Color::White());     // later elements draw as before
+    ExpectColor(At(frame, 260, 330), Color::Red());   // inside the mask
+    ExpectColor(At(frame, 240, 300), Color::Black()); // the big child's left part, clipped
+    ExpectColor(At(frame, 300, 360), Color::Black()); // and its top
+    ExpectColor(At(frame, 340, 300), Color::Green()); // inside both masks
+    ExpectColor(At(frame, 360, 300), Color::Black()); // inside the inner mask only
+    ExpectColor(At(frame, 340, 330), Color::Red());   // inside the outer mask only
+    ExpectColor(At(frame, 500, 300), Color::White()); // later elements draw as before
 }
 
 TEST_F(MaskRenderTest, RawImageShowsItsUvRectAndWrapsWhenScrolled) {
