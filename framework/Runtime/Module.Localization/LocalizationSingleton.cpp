@@ -35,7 +35,8 @@ const LocaleSO* LocalizationSingleton::FindLocale(int language) const {
 void LocalizationSingleton::Init() {
     if (!currLangId) {
         // Without the variable there is no language to choose; the labels show NullString.
-        Engine::Log::Error("LocalizationSingleton on " + GetGameObject()->Path() + ": field \"currLangId\" is not set");
+        Engine::Log::Error("LocalizationSingleton on " + GetGameObject()->Path() +
+                           ": field \"currLangId\" is not set");
         UpdateLocale();
         return;
     }

@@ -128,7 +128,8 @@ void PopupSingleton::PlaceDimBeneath(Engine::Transform* top) {
     d->SetSiblingIndex(dimIndex < topIndex ? topIndex - 1 : topIndex);
 }
 
-Tasks::Task<void> PopupSingleton::DelayedUnpause(Engine::Ref<PopupSingleton> self, Shared::BoolVariable* flag) {
+Tasks::Task<void> PopupSingleton::DelayedUnpause(Engine::Ref<PopupSingleton> self,
+                                                 Shared::BoolVariable* flag) {
     // Not tied to the singleton: the flag is an asset and must not stay set when the scene goes.
     co_await Tasks::NextFrame();
     // A popup opened in the meantime keeps the flag: a move must never pass under an open popup.

@@ -27,7 +27,8 @@ void SafeAreaSingleton::Reflect(Engine::Reflector& r) {
     r.Field("onSafeAreaUpdated", onSafeAreaUpdated);
 }
 
-void SafeAreaSingleton::SetCustomArea(const std::string& key, std::optional<Architecture::CustomSafeArea> customValue) {
+void SafeAreaSingleton::SetCustomArea(const std::string& key,
+                                      std::optional<Architecture::CustomSafeArea> customValue) {
     if (customValue)
         customAreas.Set(key, *customValue);
     else
@@ -93,10 +94,11 @@ void SafeAreaSingleton::ApplySafeArea(Engine::Rect rect) {
     currAnchorMax_ = max;
     onSafeAreaUpdated.Invoke(min, max);
     if (showLog)
-        Engine::Log::Info(fmt::format("New safe area applied to {0}: x={1}, y={2}, w={3}, h={4} on full extents "
-                                      "w={5}, h={6}",
-                                      GetGameObject()->Name(), rect.x, rect.y, rect.width, rect.height,
-                                      Engine::Screen::Width(), Engine::Screen::Height()));
+        Engine::Log::Info(
+            fmt::format("New safe area applied to {0}: x={1}, y={2}, w={3}, h={4} on full extents "
+                        "w={5}, h={6}",
+                        GetGameObject()->Name(), rect.x, rect.y, rect.width, rect.height,
+                        Engine::Screen::Width(), Engine::Screen::Height()));
 }
 
 } // namespace Brasko::Module::UI::SafeArea

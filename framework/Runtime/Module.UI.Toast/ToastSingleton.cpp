@@ -49,7 +49,8 @@ void ToastSingleton::Show(const std::string& msg) {
     if (auto* hidden = hidePos.Get())
         panel->SetAnchoredPosition(hidden->AnchoredPosition());
     float shownX = showPos ? showPos->AnchoredPosition().x : panel->AnchoredPosition().x;
-    _tween = ::Tween::AnchorPosX(panel, shownX, Duration()).SetEase(config ? config->easeA : ::Tween::Ease::Linear);
+    _tween = ::Tween::AnchorPosX(panel, shownX, Duration())
+                 .SetEase(config ? config->easeA : ::Tween::Ease::Linear);
     _tween.SetLink(GetGameObject());
     timer.Set(timer.TargetTime);
 }
@@ -62,7 +63,8 @@ void ToastSingleton::Update() {
         return;
     _tween.Kill();
     float hiddenX = hidePos ? hidePos->AnchoredPosition().x : panel->AnchoredPosition().x;
-    _tween = ::Tween::AnchorPosX(panel, hiddenX, Duration()).SetEase(config ? config->easeB : ::Tween::Ease::Linear);
+    _tween = ::Tween::AnchorPosX(panel, hiddenX, Duration())
+                 .SetEase(config ? config->easeB : ::Tween::Ease::Linear);
     _tween.SetLink(GetGameObject()).OnComplete(Engine::BindLambda(this, [](ToastSingleton* self) {
         if (auto* p = self->target.Get())
             p->GetGameObject()->SetActive(false);

@@ -59,7 +59,8 @@ void ToggleBtnGroup::Refresh() {
 void ToggleBtnGroup::Toggle(ToggleBtn* target) {
     if (Count() == 0 || !target || target == currToggle.Get())
         return;
-    auto it = std::find_if(toggles->begin(), toggles->end(), [target](const auto& t) { return t.Get() == target; });
+    auto it =
+        std::find_if(toggles->begin(), toggles->end(), [target](const auto& t) { return t.Get() == target; });
     if (it == toggles->end())
         return;
     int index = static_cast<int>(it - toggles->begin());

@@ -24,7 +24,9 @@ public:
     int CurrIndex() const { return currIndex_; }
     ToggleBtn* CurrToggle() const { return currToggle.Get(); }
     /// The buttons in hierarchy order; empty before they are collected.
-    std::vector<Engine::Ref<ToggleBtn>> Toggles() const { return toggles.value_or(std::vector<Engine::Ref<ToggleBtn>>{}); }
+    std::vector<Engine::Ref<ToggleBtn>> Toggles() const {
+        return toggles.value_or(std::vector<Engine::Ref<ToggleBtn>>{});
+    }
 
     /// Switches `index` on (the first button when out of range) without raising an event.
     void Initialize(int index);

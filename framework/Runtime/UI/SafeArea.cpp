@@ -68,10 +68,11 @@ void SafeArea::ApplySafeArea(Engine::Rect r) {
             panel->SetAnchorMax(max);
         }
     if (logging)
-        Engine::Log::Info(fmt::format("New safe area applied to {0}: x={1}, y={2}, w={3}, h={4} on full extents "
-                                      "w={5}, h={6}",
-                                      GetGameObject()->Name(), r.x, r.y, r.width, r.height, Engine::Screen::Width(),
-                                      Engine::Screen::Height()));
+        Engine::Log::Info(
+            fmt::format("New safe area applied to {0}: x={1}, y={2}, w={3}, h={4} on full extents "
+                        "w={5}, h={6}",
+                        GetGameObject()->Name(), r.x, r.y, r.width, r.height, Engine::Screen::Width(),
+                        Engine::Screen::Height()));
 }
 
 } // namespace Brasko::UI

@@ -43,7 +43,8 @@ Engine::Vector2 SimpleJoystick::Centre() const {
 void SimpleJoystick::ReadPointer(Engine::UI::PointerEventData& e) {
     if (auto* own = rt.Get()) {
         Engine::Vector2 local;
-        if (Engine::UI::RectTransformUtility::ScreenPointToLocalPointInRectangle(*own, e.position, nullptr, local))
+        if (Engine::UI::RectTransformUtility::ScreenPointToLocalPointInRectangle(*own, e.position, nullptr,
+                                                                                 local))
             pointerPos = local;
     }
 }

@@ -31,7 +31,8 @@ void UIScrollImage::Start() {
     if (!img)
         return;
     // Its own copy, so other images with the same material do not scroll along.
-    material_ = img->GetMaterial() ? Engine::Material::Copy(*img->GetMaterial()) : std::make_unique<Engine::Material>();
+    material_ = img->GetMaterial() ? Engine::Material::Copy(*img->GetMaterial())
+                                   : std::make_unique<Engine::Material>();
     img->SetMaterial(material_.get());
 }
 

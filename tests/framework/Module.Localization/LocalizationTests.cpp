@@ -20,17 +20,18 @@ using namespace Brasko::Module::Localization;
 using Architecture::ILocaleChangedEventListener;
 using Architecture::LocaleFontData;
 using Architecture::LocaleSO;
+using Engine::SystemLanguage;
 using Helper::LocalizedLabel;
 using Helper::Formatter::CompositeFormat;
 using Helper::Formatter::LocalizedFormatter_String;
-using Engine::SystemLanguage;
 
 namespace {
 
 constexpr int English = 10;
 constexpr int Korean = 23;
 
-std::unique_ptr<LocaleSO> MakeLocale(SystemLanguage language, std::vector<std::pair<std::string, std::string>> texts,
+std::unique_ptr<LocaleSO> MakeLocale(SystemLanguage language,
+                                     std::vector<std::pair<std::string, std::string>> texts,
                                      const Engine::UI::FontAsset* font = nullptr) {
     auto locale = std::make_unique<LocaleSO>();
     locale->Language = language;
@@ -49,9 +50,10 @@ public:
         fontEn.SetName("Latin");
         fontKo.SetName("Hangul");
         outline.SetName("Outline");
-        en = MakeLocale(SystemLanguage::English,
-                        {{"Title", "Cats"}, {"Score", "{0}/{1}"}, {"Broken", "{0}/{2}"}, {"Escaped", "{{0}} is {0}"}},
-                        &fontEn);
+        en = MakeLocale(
+            SystemLanguage::English,
+            {{"Title", "Cats"}, {"Score", "{0}/{1}"}, {"Broken", "{0}/{2}"}, {"Escaped", "{{0}} is {0}"}},
+            &fontEn);
         ko = MakeLocale(SystemLanguage::Korean, {{"Title", "고양이"}, {"Score", "{0} / {1}"}}, &fontKo);
         ko->FontData.fontMaterials = {&outline};
         world = std::make_unique<Engine::Testing::HeadlessWorld>();
@@ -123,7 +125,8 @@ TEST(LocalizationStartup, FirstRunChoiceIsAVariableChangeForThePreferences) {
     Rig rig;
     Engine::Application::SetDeviceLanguage(SystemLanguage::Korean);
     std::vector<std::pair<int, int>> changes;
-    auto sub = rig.language.AddListener([&](int value, int previous) { changes.emplace_back(value, previous); });
+    auto sub =
+        rig.language.AddListener([&](int value, int previous) { changes.emplace_back(value, previous); });
     rig.MakeSingleton({rig.en.get(), rig.ko.get()})->Init();
     ASSERT_EQ(changes.size(), 1u);
     EXPECT_EQ(changes[0], std::make_pair(Korean, 43));
@@ -189,7 +192,8 @@ TEST(LocalizedLabelTest, ABrokenFormatShowsTheTextUnformattedWithOneWarningNamin
     struct Case {
         const char* text;
     };
-    for (Case c : {Case{"{0}/{2}"}, Case{"{0"}, Case{"0}"}, Case{"{a}"}, Case{"{-1}"}, Case{"{0,x}"}, Case{"{}"}}) {
+    for (Case c :
+         {Case{"{0}/{2}"}, Case{"{0"}, Case{"0}"}, Case{"{a}"}, Case{"{-1}"}, Case{"{0,x}"}, Case{"{}"}}) {
         Rig rig;
         rig.en->TextDict.Set("Broken", c.text);
         rig.MakeSingleton({rig.en.get()});
@@ -199,7 +203,8 @@ TEST(LocalizedLabelTest, ABrokenFormatShowsTheTextUnformattedWithOneWarningNamin
         EXPECT_EQ(rig.TextOf(label), c.text);
         int warnings = 0;
         for (const auto& line : rig.world->LogLines())
-            warnings += line.level == Engine::LogLevel::Warning && line.text.find("\"Broken\"") != std::string::npos;
+            warnings +=
+                line.level == Engine::LogLevel::Warning && line.text.find("\"Broken\"") != std::string::npos;
         // The label's object carries three behaviours (label, formatter, localized label): three updates.
         EXPECT_EQ(warnings, 3) << c.text << ": one warning per update";
         EXPECT_TRUE(rig.world->Errors().empty()) << c.text;
@@ -265,11 +270,11 @@ TEST(CompositeFormatTest, FillsPlacesAndReportsWhatItCannot) {
         std::optional<std::string> result;
     };
     const std::vector<std::string> args{"3", "5"};
-    for (const Case& c : {Case{"{0}/{1}", "3/5"}, Case{"{1}{0}{1}", "535"}, Case{"{{{0}}}", "{3}"},
-                          Case{"[{0,3}][{1,-3}]", "[  3][5  ]"}, Case{"{0:D2}", "3"}, Case{"plain", "plain"},
-                          Case{"", ""}, Case{"{2}", std::nullopt}, Case{"{0", std::nullopt},
-                          Case{"}", std::nullopt}, Case{"{ 0}", std::nullopt}, Case{"{0,5000}", std::nullopt},
-                          Case{"{{0}", std::nullopt}}) {
+    for (const Case& c :
+         {Case{"{0}/{1}", "3/5"}, Case{"{1}{0}{1}", "535"}, Case{"{{{0}}}", "{3}"},
+          Case{"[{0,3}][{1,-3}]", "[  3][5  ]"}, Case{"{0:D2}", "3"}, Case{"plain", "plain"}, Case{"", ""},
+          Case{"{2}", std::nullopt}, Case{"{0", std::nullopt}, Case{"}", std::nullopt},
+          Case{"{ 0}", std::nullopt}, Case{"{0,5000}", std::nullopt}, Case{"{{0}", std::nullopt}}) {
         std::string error;
         EXPECT_EQ(CompositeFormat::TryFormat(c.format, args, error), c.result) << c.format;
         EXPECT_EQ(error.empty(), c.result.has_value()) << c.format << ": " << error;

@@ -13,8 +13,8 @@
 #include "platform/ui/Label.h"
 #include "support/HeadlessWorld.h"
 
-#include <gtest/gtest.h>
 #include <functional>
+#include <gtest/gtest.h>
 #include <memory>
 #include <optional>
 
@@ -84,7 +84,8 @@ public:
         templates->SetActive(false);
         world->StepFrames(1); // the singleton starts: canvas and modal hidden, flag false
     }
-    template <class P = RecordingPopup> P* Template(const char* name, bool hideOnLostFocus = true, bool multi = false) {
+    template <class P = RecordingPopup>
+    P* Template(const char* name, bool hideOnLostFocus = true, bool multi = false) {
         auto* popup = Engine::GameObject::Create(name, templates)->AddComponent<P>();
         popup->hideOnLostFocus = hideOnLostFocus;
         popup->allowMultiInstance = multi;
@@ -94,7 +95,9 @@ public:
     RecordingPopup* Layer(int i) { return static_cast<RecordingPopup*>(popups->Layers()[i].Get()); }
     int Index(Engine::Component* c) { return c->GetTransform()->GetSiblingIndex(); }
     int DimIndex() { return dim->GetTransform()->GetSiblingIndex(); }
-    bool RowShown(const char* name) { return modal->GetTransform()->Find(name)->GetGameObject()->ActiveSelf(); }
+    bool RowShown(const char* name) {
+        return modal->GetTransform()->Find(name)->GetGameObject()->ActiveSelf();
+    }
 
     Shared::BoolVariable paused;
     std::unique_ptr<Engine::Testing::HeadlessWorld> world;

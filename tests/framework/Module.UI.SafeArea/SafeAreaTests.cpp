@@ -47,7 +47,8 @@ protected:
         s->refCanvas = canvas;
         return s;
     }
-    Engine::UI::RectTransform* MakePanel(Vector2 min, Vector2 max, bool ignoreX = false, bool ignoreY = false) {
+    Engine::UI::RectTransform* MakePanel(Vector2 min, Vector2 max, bool ignoreX = false,
+                                         bool ignoreY = false) {
         auto* go = Engine::GameObject::Create("Panel");
         go->SetActive(false);
         auto* rect = go->AddComponent<Engine::UI::RectTransform>();
@@ -75,11 +76,34 @@ TEST_F(SafeAreaTest, AnchorsFollowTheDeviceAreaTheOptionsAndTheReservedMargins) 
     const Rect tall{0, 100, 1080, 2200};
     const Rect inset{40, 100, 1000, 2200};
     for (const Case& c : {
-             Case{"device area", tall, AreaOption::All, std::nullopt, 1, {0, 100.f / 2400}, {1, 2300.f / 2400}},
-             Case{"a reserved bottom margin", tall, AreaOption::All, CustomSafeArea(0, 50, 0, 0), 2,
-                  {0, 200.f / 2400}, {1, 2300.f / 2400}},
-             Case{"vertical only", inset, AreaOption::ApplyY, std::nullopt, 1, {0, 100.f / 2400}, {1, 2300.f / 2400}},
-             Case{"horizontal only", inset, AreaOption::ApplyX, std::nullopt, 1, {40.f / 1080, 0}, {1040.f / 1080, 1}},
+             Case{"device area",
+                  tall,
+                  AreaOption::All,
+                  std::nullopt,
+                  1,
+                  {0, 100.f / 2400},
+                  {1, 2300.f / 2400}},
+             Case{"a reserved bottom margin",
+                  tall,
+                  AreaOption::All,
+                  CustomSafeArea(0, 50, 0, 0),
+                  2,
+                  {0, 200.f / 2400},
+                  {1, 2300.f / 2400}},
+             Case{"vertical only",
+                  inset,
+                  AreaOption::ApplyY,
+                  std::nullopt,
+                  1,
+                  {0, 100.f / 2400},
+                  {1, 2300.f / 2400}},
+             Case{"horizontal only",
+                  inset,
+                  AreaOption::ApplyX,
+                  std::nullopt,
+                  1,
+                  {40.f / 1080, 0},
+                  {1040.f / 1080, 1}},
          }) {
         Engine::Screen::SetSafeAreaOverride(c.device);
         auto* s = MakeSingleton(c.canvasScale);
@@ -156,8 +180,9 @@ TEST_F(SafeAreaTest, APanelFitsItselfInsideAnInsetAreaAndLogsIt) {
     go->SetActive(true);
     ExpectNear(rect->AnchorMin(), {80.f / 1280, 40.f / 720}, "min");
     ExpectNear(rect->AnchorMax(), {1200.f / 1280, 680.f / 720}, "max");
-    EXPECT_TRUE(world.Logged(Engine::LogLevel::Info,
-                             "New safe area applied to HudPanel: x=80, y=40, w=1120, h=640 on full extents w=1280, h=720"));
+    EXPECT_TRUE(world.Logged(
+        Engine::LogLevel::Info,
+        "New safe area applied to HudPanel: x=80, y=40, w=1120, h=640 on full extents w=1280, h=720"));
     world.ClearLog();
     world.StepFrames(3);
     EXPECT_FALSE(world.Logged("New safe area")) << "applied only on change";
@@ -203,8 +228,8 @@ TEST(AspectScaleControllerTest, TheCameraFollowsTheCanvasAspect) {
         Vector2 canvas;
         float expected;
     };
-    for (Case c : {Case{true, {1000, 1136}, 23.0f}, Case{true, {1000, 400}, 11.5f}, Case{false, {3840, 100}, 30.0f},
-                   Case{false, {1000, 100}, 60.0f}}) {
+    for (Case c : {Case{true, {1000, 1136}, 23.0f}, Case{true, {1000, 400}, 11.5f},
+                   Case{false, {3840, 100}, 30.0f}, Case{false, {1000, 100}, 60.0f}}) {
         Engine::Testing::HeadlessWorld world;
         auto* canvasObject = Engine::GameObject::Create("Canvas");
         auto* canvas = canvasObject->AddComponent<Engine::UI::RectTransform>();

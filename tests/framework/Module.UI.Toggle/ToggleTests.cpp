@@ -43,8 +43,10 @@ protected:
         group = root->AddComponent<ToggleBtnGroup>();
         group->initOnStart = initOnStart;
         group->initialIndex = initialIndex;
-        subs.push_back(group->onToggle.AddListener([](int i) { Log().push_back("index " + std::to_string(i)); }));
-        subs.push_back(group->onToggleId.AddListener([](int id) { Log().push_back("id " + std::to_string(id)); }));
+        subs.push_back(
+            group->onToggle.AddListener([](int i) { Log().push_back("index " + std::to_string(i)); }));
+        subs.push_back(
+            group->onToggleId.AddListener([](int id) { Log().push_back("id " + std::to_string(id)); }));
         subs.push_back(group->onToggleObject.AddListener(
             [](ToggleBtn* t) { Log().push_back("object " + t->GetGameObject()->Name()); }));
         root->SetActive(true);

@@ -2,6 +2,7 @@
 #include "framework/Runtime/UI/SimpleJoystick.h"
 
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Transform.h"
 #include "platform/input/InputEvent.h"
 #include "platform/input/InputSystem.h"
 #include "platform/render/Screen.h"
@@ -9,7 +10,6 @@
 #include "platform/ui/PointerEventData.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/RectTransformUtility.h"
-#include "platform/engine/Transform.h"
 #include "support/HeadlessWorld.h"
 
 #include <gtest/gtest.h>
@@ -54,7 +54,8 @@ protected:
         own->SetPosition({640, 360, 0});
         outer = Engine::GameObject::Create("Outer", go)->AddComponent<Engine::UI::RectTransform>();
         outer->SetSizeDelta({200, 200});
-        inner = Engine::GameObject::Create("Inner", outer->GetGameObject())->AddComponent<Engine::UI::RectTransform>();
+        inner = Engine::GameObject::Create("Inner", outer->GetGameObject())
+                    ->AddComponent<Engine::UI::RectTransform>();
         stick = go->AddComponent<SimpleJoystick>();
         stick->joystickOuter = outer;
         stick->joystickInner = inner;

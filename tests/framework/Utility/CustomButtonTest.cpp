@@ -1,5 +1,5 @@
-#include "framework/Runtime/Data/ButtonTweenConfig.h"
 #include "framework/Runtime/Utility/CustomButton.h"
+#include "framework/Runtime/Data/ButtonTweenConfig.h"
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"

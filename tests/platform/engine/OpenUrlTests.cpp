@@ -30,8 +30,7 @@ TEST_F(OpenUrlTest, OnlyWebAddressesReachTheOpenerAndTheRestAreRefusedWithAWarni
                    Case{"HTTPS://EXAMPLE.INVALID", true}, Case{"file:///etc/passwd", false},
                    Case{"javascript:alert(1)", false}, Case{"ftp://example.invalid", false},
                    Case{"https://", false}, Case{"httpsx://example.invalid", false},
-                   Case{" https://example.invalid", false}, Case{"", false},
-                   Case{"steam://run/1", false}}) {
+                   Case{" https://example.invalid", false}, Case{"", false}, Case{"steam://run/1", false}}) {
         opened.clear();
         world.ClearLog();
         Application::OpenURL(c.url);

@@ -26,7 +26,8 @@ bool Same(Color actual, Color expected) {
     return std::abs(actual.r - expected.r) < 0.03f && std::abs(actual.g - expected.g) < 0.03f &&
            std::abs(actual.b - expected.b) < 0.03f;
 }
-#define EXPECT_PIXEL(frame, x, y, expected) EXPECT_TRUE(Same((frame)->GetPixel(x, y), expected)) << "pixel " << (x) << ", " << (y)
+#define EXPECT_PIXEL(frame, x, y, expected)                                                                  \
+    EXPECT_TRUE(Same((frame)->GetPixel(x, y), expected)) << "pixel " << (x) << ", " << (y)
 
 // A 160 x 90 frame, 10 pixels per unit, the world origin at pixel (80, 45).
 class LineRendererTest : public ::testing::Test {
@@ -59,12 +60,12 @@ TEST_F(LineRendererTest, AStripFollowsThePointsAtItsWidth) {
     line->SetWidth(1.0f, 1.0f);
     line->SetColors(Color::Red(), Color::Red());
     auto frame = Frame();
-    EXPECT_PIXEL(frame, 60, 45, Color::Red());     // on the first leg
-    EXPECT_PIXEL(frame, 60, 49, Color::Red());     // within half a unit of it
-    EXPECT_PIXEL(frame, 60, 52, Background);       // beyond it
-    EXPECT_PIXEL(frame, 80, 25, Color::Red());     // on the second leg
+    EXPECT_PIXEL(frame, 60, 45, Color::Red()); // on the first leg
+    EXPECT_PIXEL(frame, 60, 49, Color::Red()); // within half a unit of it
+    EXPECT_PIXEL(frame, 60, 52, Background);   // beyond it
+    EXPECT_PIXEL(frame, 80, 25, Color::Red()); // on the second leg
     EXPECT_PIXEL(frame, 88, 25, Background);
-    EXPECT_PIXEL(frame, 30, 45, Background);       // before the first point
+    EXPECT_PIXEL(frame, 30, 45, Background); // before the first point
 }
 
 TEST_F(LineRendererTest, LocalPointsMoveWithTheObjectAndColoursRunAlongTheLine) {

@@ -32,7 +32,8 @@ void LocalizedLabel::OnEnable() {
 }
 
 std::string LocalizedLabel::Reload() {
-    OnLocaleUpdated(LocalizationSingleton::GetLocalizedStringStatic(key), LocalizationSingleton::GetFontAssetStatic());
+    OnLocaleUpdated(LocalizationSingleton::GetLocalizedStringStatic(key),
+                    LocalizationSingleton::GetFontAssetStatic());
     Engine::UI::Label* label = label_.Get();
     return label ? label->Text() : std::string();
 }
@@ -42,7 +43,8 @@ std::string LocalizedLabel::ChangeKey(const std::string& otherKey) {
     return Reload();
 }
 
-void LocalizedLabel::OnLocaleUpdated(const std::string& localizedString, const Architecture::LocaleFontData* fontAsset) {
+void LocalizedLabel::OnLocaleUpdated(const std::string& localizedString,
+                                     const Architecture::LocaleFontData* fontAsset) {
     if (!label_)
         label_ = GetComponent<Engine::UI::Label>();
     Engine::UI::Label* label = label_.Get();

@@ -27,7 +27,8 @@ public:
 
     std::string LocaleKey() const override { return key; }
     bool IsEnabled() const override { return Enabled(); }
-    void OnLocaleUpdated(const std::string& localizedString, const Architecture::LocaleFontData* fontAsset) override;
+    void OnLocaleUpdated(const std::string& localizedString,
+                         const Architecture::LocaleFontData* fontAsset) override;
 
     /// Looks the key up again and shows it; returns the label's resulting text.
     std::string Reload();

@@ -31,7 +31,8 @@ void Test_LabelFontAsset::Start() {
     for (size_t i = 0; i < materials.size(); ++i)
         if (materials[i] == current)
             index = static_cast<int>(i);
-    Engine::Log::Info(fmt::format("현재 머테리얼 {0}({1})", current ? current->Name() : std::string(), index));
+    Engine::Log::Info(
+        fmt::format("현재 머테리얼 {0}({1})", current ? current->Name() : std::string(), index));
 }
 
 } // namespace Brasko::Module::Localization::_Test

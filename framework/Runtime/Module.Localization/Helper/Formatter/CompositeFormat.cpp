@@ -29,8 +29,8 @@ bool FillPlace(std::string_view place, const std::vector<std::string>& args, std
         return false;
     }
     int alignment = 0;
-    if (comma != std::string_view::npos &&
-        (!ReadInt(spec.substr(comma + 1), alignment) || alignment > MaxAlignment || alignment < -MaxAlignment)) {
+    if (comma != std::string_view::npos && (!ReadInt(spec.substr(comma + 1), alignment) ||
+                                            alignment > MaxAlignment || alignment < -MaxAlignment)) {
         error = "bad alignment in format place {" + std::string(place) + "}";
         return false;
     }
@@ -43,7 +43,8 @@ bool FillPlace(std::string_view place, const std::vector<std::string>& args, std
 
 } // namespace
 
-std::optional<std::string> CompositeFormat::TryFormat(std::string_view format, const std::vector<std::string>& args,
+std::optional<std::string> CompositeFormat::TryFormat(std::string_view format,
+                                                      const std::vector<std::string>& args,
                                                       std::string& error) {
     std::string out;
     for (size_t i = 0; i < format.size(); ++i) {
