@@ -43,10 +43,11 @@ TEST_F(ScrollRectExtensionTest, APointIsCentredWithinTheScrollRange) {
         bool horizontal, vertical;
         Vector2 expected; // from a current position of (0.25, 0.25); -1: the view's current value
     };
-    for (Case c : {Case{{500, 300}, 1, true, true, {0.5f, 0.5f}}, Case{{50, 0}, 1, true, true, {0, 0}},
-                   Case{{990, 600}, 1, true, true, {1, 1}}, Case{{500, 300}, 2, true, true, {0.5f, 0.5f}},
-                   Case{{500, 300}, 1, false, true, {0.25f, 0.5f}}, Case{{500, 300}, 1, true, false, {0.5f, 0.25f}},
-                   Case{{100, 100}, 0.1f, true, true, {-1, -1}}}) {
+    for (Case c :
+         {Case{{500, 300}, 1, true, true, {0.5f, 0.5f}}, Case{{50, 0}, 1, true, true, {0, 0}},
+          Case{{990, 600}, 1, true, true, {1, 1}}, Case{{500, 300}, 2, true, true, {0.5f, 0.5f}},
+          Case{{500, 300}, 1, false, true, {0.25f, 0.5f}}, Case{{500, 300}, 1, true, false, {0.5f, 0.25f}},
+          Case{{100, 100}, 0.1f, true, true, {-1, -1}}}) {
         content->SetLocalScale({c.scale, c.scale, 1});
         view->SetHorizontal(true);
         view->SetVertical(true);
@@ -54,7 +55,8 @@ TEST_F(ScrollRectExtensionTest, APointIsCentredWithinTheScrollRange) {
         view->SetHorizontal(c.horizontal);
         view->SetVertical(c.vertical);
         Vector2 current = view->NormalizedPosition();
-        Vector2 expected{c.expected.x < 0 ? current.x : c.expected.x, c.expected.y < 0 ? current.y : c.expected.y};
+        Vector2 expected{c.expected.x < 0 ? current.x : c.expected.x,
+                         c.expected.y < 0 ? current.y : c.expected.y};
         Vector2 n = ScrollRectExtension::CalculateFocusedScrollPosition(view, c.point);
         EXPECT_NEAR(n.x, expected.x, 1e-4f) << c.point.x << " scale " << c.scale;
         EXPECT_NEAR(n.y, expected.y, 1e-4f) << c.point.y << " scale " << c.scale;

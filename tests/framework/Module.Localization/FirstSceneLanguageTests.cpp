@@ -23,8 +23,9 @@ TEST(FirstSceneLanguage, TheStoredLanguageWinsAndAFirstChoiceIsStored) {
         Engine::SystemLanguage device;
         int expected;
     };
-    for (const Case& c : {Case{"first run", std::nullopt, Engine::SystemLanguage::Korean, 23},
-                          Case{"stored English on a Korean device", 10, Engine::SystemLanguage::Korean, 10}}) {
+    for (const Case& c :
+         {Case{"first run", std::nullopt, Engine::SystemLanguage::Korean, 23},
+          Case{"stored English on a Korean device", 10, Engine::SystemLanguage::Korean, 10}}) {
         Storage::StoredSettings::ResetShared();
         Engine::Testing::HeadlessWorld world;
         Engine::Application::SetDeviceLanguage(c.device);
@@ -33,7 +34,8 @@ TEST(FirstSceneLanguage, TheStoredLanguageWinsAndAFirstChoiceIsStored) {
         ASSERT_NE(world.LoadSceneNow("Init", Engine::LoadSceneMode::Single), nullptr) << c.name;
         world.StepSeconds(1.5);
         LocalizationSingleton* localization = nullptr;
-        ASSERT_TRUE(LocalizationSingleton::TryGetInstance(localization)) << c.name << ": kept across the load";
+        ASSERT_TRUE(LocalizationSingleton::TryGetInstance(localization))
+            << c.name << ": kept across the load";
         EXPECT_EQ(localization->CurrLang(), c.expected) << c.name;
         EXPECT_EQ(Storage::StoredSettings::Shared().GetInt("Language", -1), c.expected) << c.name;
         EXPECT_TRUE(world.Errors().empty()) << world.Errors().front();

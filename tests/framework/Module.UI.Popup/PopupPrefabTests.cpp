@@ -2,12 +2,12 @@
 #include "framework/Runtime/Module.UI.Popup/PopupSingleton.h"
 #include "framework/Runtime/Utility/CustomButton.h"
 
+#include "platform/data/Assets.h"
 #include "platform/engine/Asset.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Instantiate.h"
 #include "platform/engine/Prefab.h"
 #include "platform/engine/Transform.h"
-#include "platform/data/Assets.h"
 #include "support/HeadlessWorld.h"
 
 #include <gtest/gtest.h>
@@ -35,7 +35,8 @@ TEST(PopupPrefab, TheModalButtonsAnswerAndTheTemplatesCloseButtonClosesItsCopy) 
     world.StepFrames(1);
     PopupSingleton* popups = nullptr;
     ASSERT_TRUE(PopupSingleton::TryGetInstance(popups));
-    for (auto [button, expected] : {std::pair{"PopupCanvas/Modal/OK", Result::OK}, {"PopupCanvas/Modal/NG", Result::NG}}) {
+    for (auto [button, expected] :
+         {std::pair{"PopupCanvas/Modal/OK", Result::OK}, {"PopupCanvas/Modal/NG", Result::NG}}) {
         std::optional<Result> answer;
         Ask(popups, Data::ModalOpenOption{false, "Title", "Desc", "Yes", "No"}, answer).Forget();
         auto* press = ButtonAt(root, button);

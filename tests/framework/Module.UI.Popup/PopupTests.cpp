@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 #include <memory>
 #include <optional>
+#include <utility>
 
 using namespace Brasko::Module::UI::Popup;
 using Data::ModalOpenOption;
@@ -127,6 +128,8 @@ TEST(PopupStack, StartsIdleWithTheCanvasAndTheModalHidden) {
     EXPECT_EQ(rig.popups->LayerCount(), 0);
 }
 
+// The modal object sits first among the canvas's children here, so a dim placed by the count of open
+// layers alone would land beneath the modal instead of beneath A.
 TEST(PopupStack, ALayerOpenedOnTopHidesTheOneBelowUntilItCloses) {
     Rig rig;
     auto* a = rig.Template("A");
@@ -188,15 +191,37 @@ TEST(PopupStack, OpenAndCloseGoThroughTheSingletonAndUnknownCopiesAreNotClosed) 
     EXPECT_FALSE(rig.popups->CloseLastLayer());
 }
 
+// Closes the last layer from its Update when armed and records the flag late in each frame.
+class ClosingProbe : public Engine::Behaviour {
+public:
+    PopupSingleton* popups = nullptr;
+    bool armed = false;
+    std::vector<bool> lateFlags;
+    Shared::BoolVariable* flag = nullptr;
+
+protected:
+    void Update() override {
+        if (std::exchange(armed, false))
+            popups->CloseLastLayer();
+    }
+    void LateUpdate() override { lateFlags.push_back(flag->Value()); }
+};
+
 TEST(PopupPause, ClosingTheLastLayerHidesTheCanvasAtOnceAndClearsTheFlagAtTheNextUpdate) {
     Rig rig;
     rig.popups->OpenLayer(rig.Template("A"));
+    auto* probe = Engine::GameObject::Create("Probe")->AddComponent<ClosingProbe>();
+    probe->popups = rig.popups;
+    probe->flag = &rig.paused;
     rig.world->StepFrames(2);
-    ASSERT_TRUE(rig.popups->CloseLastLayer());
-    EXPECT_FALSE(rig.canvas->ActiveSelf());
-    EXPECT_TRUE(rig.paused.Value()) << "set for the rest of the frame";
+    probe->armed = true;
+    probe->lateFlags.clear();
     rig.world->StepFrames(1);
-    EXPECT_FALSE(rig.paused.Value());
+    EXPECT_FALSE(rig.canvas->ActiveSelf()) << "hidden at once";
+    EXPECT_EQ(probe->lateFlags, (std::vector<bool>{true})) << "set for the rest of the closing frame";
+    rig.world->StepFrames(2);
+    EXPECT_EQ(probe->lateFlags, (std::vector<bool>{true, false, false}))
+        << "clear from the next frame's update";
 }
 
 TEST(PopupPause, APopupOpenedBeforeTheDelayedClearKeepsTheFlagSet) {
