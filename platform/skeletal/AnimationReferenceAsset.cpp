@@ -20,7 +20,8 @@ void AnimationReferenceAsset::OnLoaded() {
     animation_ = skeletonDataAsset->FindAnimation(animationName);
     if (!animation_)
         throw Engine::ContentError(file, "", "animationName",
-                                   skeletonDataAsset->Path() + " has no animation named \"" + animationName + "\"");
+                                   skeletonDataAsset->Path() + " has no animation named \"" + animationName +
+                                       "\"");
 }
 
 bool AnimationReferenceAsset::Bind(const SkeletonData& data, std::string name) {

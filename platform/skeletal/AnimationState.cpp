@@ -17,7 +17,8 @@ constexpr float Forever = std::numeric_limits<float>::infinity();
 template <class Keys, class Get> auto Sample(const Keys& keys, float time, Get get) {
     if (time <= keys.front().time)
         return get(keys.front());
-    auto it = std::upper_bound(keys.begin(), keys.end(), time, [](float t, const auto& k) { return t < k.time; });
+    auto it =
+        std::upper_bound(keys.begin(), keys.end(), time, [](float t, const auto& k) { return t < k.time; });
     if (it == keys.end())
         return get(keys.back());
     const auto& b = *it;
@@ -35,7 +36,8 @@ struct Pair {
 };
 
 template <class Keys> auto LastAtOrBefore(const Keys& keys, float time) {
-    auto it = std::upper_bound(keys.begin(), keys.end(), time, [](float t, const auto& k) { return t < k.time; });
+    auto it =
+        std::upper_bound(keys.begin(), keys.end(), time, [](float t, const auto& k) { return t < k.time; });
     return it == keys.begin() ? keys.end() : it - 1;
 }
 
@@ -71,7 +73,8 @@ TrackEntryPtr AnimationState::Last(int track) const {
     return last;
 }
 
-TrackEntryPtr AnimationState::NewEntry(int track, const Animation& animation, bool loop, const TrackEntryPtr& last) {
+TrackEntryPtr AnimationState::NewEntry(int track, const Animation& animation, bool loop,
+                                       const TrackEntryPtr& last) {
     auto entry = std::make_shared<TrackEntry>();
     entry->animation_ = &animation;
     entry->trackIndex_ = std::max(track, 0);
@@ -249,7 +252,8 @@ void AnimationState::Advance(TrackEntry& entry, float step) {
     float duration = entry.animationEnd_;
     if (duration <= 0.0f) {
         for (const auto& key : keys)
-            Queue(Kind::Event, self, Event{&data_->events[static_cast<std::size_t>(key.eventIndex)], key.time});
+            Queue(Kind::Event, self,
+                  Event{&data_->events[static_cast<std::size_t>(key.eventIndex)], key.time});
         if (start < 0.0f)
             Queue(Kind::Complete, self);
         return;
@@ -262,7 +266,8 @@ void AnimationState::Advance(TrackEntry& entry, float step) {
         for (const auto& key : keys) {
             float at = base + key.time;
             if (at > start && at <= end && key.time <= duration)
-                Queue(Kind::Event, self, Event{&data_->events[static_cast<std::size_t>(key.eventIndex)], key.time});
+                Queue(Kind::Event, self,
+                      Event{&data_->events[static_cast<std::size_t>(key.eventIndex)], key.time});
         }
         float done = base + duration;
         if (done > start && done <= end)

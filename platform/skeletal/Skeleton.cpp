@@ -14,7 +14,9 @@ void Bone::SetToSetupPose() {
     scaleY = data->scaleY;
 }
 
-float Bone::WorldRotation() const { return std::atan2(c, a) * Engine::Mathf::Rad2Deg; }
+float Bone::WorldRotation() const {
+    return std::atan2(c, a) * Engine::Mathf::Rad2Deg;
+}
 
 Skeleton::Skeleton(const SkeletonData& data) : data_(&data) {
     bones_.resize(data.bones.size());

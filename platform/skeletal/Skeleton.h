@@ -22,7 +22,9 @@ struct Bone {
     Engine::Vector2 WorldPosition() const { return {worldX, worldY}; }
     /// The direction of the bone's x axis in skeleton space, in degrees.
     float WorldRotation() const;
-    Engine::Vector2 LocalToWorld(Engine::Vector2 p) const { return {a * p.x + b * p.y + worldX, c * p.x + d * p.y + worldY}; }
+    Engine::Vector2 LocalToWorld(Engine::Vector2 p) const {
+        return {a * p.x + b * p.y + worldX, c * p.x + d * p.y + worldY};
+    }
 };
 
 struct Slot {

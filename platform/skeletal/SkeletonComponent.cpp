@@ -59,7 +59,9 @@ Engine::Vector3 SkeletonComponent::BoneWorldPosition(std::string_view bone) {
     return GetTransform()->TransformPoint({b->worldX, b->worldY, 0.0f});
 }
 
-void SkeletonComponent::Awake() { fields.Ensure(GetGameObject()->Path()); }
+void SkeletonComponent::Awake() {
+    fields.Ensure(GetGameObject()->Path());
+}
 
 void SkeletonComponent::Update() {
     if (fields.Ensure(GetGameObject()->Path()))
@@ -73,7 +75,9 @@ void SkeletonComponent::Draw(const Engine::RenderContext& context) {
     const Engine::Transform* t = GetTransform();
     SkeletonInstance::Draw(
         *s, Engine::Color::White(),
-        [&](Engine::Vector2 p) { return context.WorldToPixel(t->TransformPoint({p.x, p.y, 0.0f})); },
+        [&](Engine::Vector2 p) {
+            return context.WorldToPixel(t->TransformPoint({p.x, p.y, 0.0f}));
+        },
         context.backend);
 }
 

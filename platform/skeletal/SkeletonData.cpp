@@ -178,15 +178,21 @@ template <class List> static int IndexOf(const List& list, std::string_view name
     return -1;
 }
 
-int SkeletonData::FindBone(std::string_view name) const { return IndexOf(bones, name); }
-int SkeletonData::FindSlot(std::string_view name) const { return IndexOf(slots, name); }
+int SkeletonData::FindBone(std::string_view name) const {
+    return IndexOf(bones, name);
+}
+int SkeletonData::FindSlot(std::string_view name) const {
+    return IndexOf(slots, name);
+}
 
 const SkinData* SkeletonData::FindSkin(std::string_view name) const {
     int i = IndexOf(skins, name);
     return i < 0 ? nullptr : &skins[static_cast<std::size_t>(i)];
 }
 
-const SkinData* SkeletonData::DefaultSkin() const { return FindSkin("default"); }
+const SkinData* SkeletonData::DefaultSkin() const {
+    return FindSkin("default");
+}
 
 const Animation* SkeletonData::FindAnimation(std::string_view name) const {
     int i = IndexOf(animations, name);
@@ -214,7 +220,9 @@ bool SkeletonData::SkinHasAttachment(int slotIndex, std::string_view name) const
 
 namespace {
 
-std::string Item(const char* list, std::size_t i) { return std::string(list) + "[" + std::to_string(i) + "]"; }
+std::string Item(const char* list, std::size_t i) {
+    return std::string(list) + "[" + std::to_string(i) + "]";
+}
 
 // Names within one list must be unique and not empty.
 template <class List>
@@ -222,14 +230,16 @@ void CheckNames(const std::string& file, const List& list, const char* listName,
     std::unordered_set<std::string> seen;
     for (std::size_t i = 0; i < list.size(); ++i) {
         if (list[i].name.empty())
-            throw Engine::ContentError(file, Item(listName, i), "name", std::string("a ") + what + " needs a name");
+            throw Engine::ContentError(file, Item(listName, i), "name",
+                                       std::string("a ") + what + " needs a name");
         if (!seen.insert(list[i].name).second)
             throw Engine::ContentError(file, Item(listName, i), "name",
                                        "a second " + std::string(what) + " named \"" + list[i].name + "\"");
     }
 }
 
-// Keys rise strictly in time from 0; a curve is stepped or Bezier, not both, and a Bezier's x stays in [0, 1].
+// Keys rise strictly in time from 0; a curve is stepped or Bezier, not both, and a Bezier's x stays in [0,
+// 1].
 template <class Keys>
 void CheckKeys(const std::string& file, const std::string& object, const std::string& field, const Keys& keys,
                bool strictlyRising = true) {
@@ -242,15 +252,18 @@ void CheckKeys(const std::string& file, const std::string& object, const std::st
             throw Engine::ContentError(file, object, at + ".time", "keys must rise in time");
         if constexpr (std::is_base_of_v<KeyBase, std::decay_t<decltype(key)>>) {
             if (key.stepped && key.bezier)
-                throw Engine::ContentError(file, object, at + ".bezier", "a key is stepped or Bezier, not both");
-            if (key.bezier && ((*key.bezier)[0] < 0.0f || (*key.bezier)[0] > 1.0f || (*key.bezier)[2] < 0.0f ||
-                               (*key.bezier)[2] > 1.0f))
+                throw Engine::ContentError(file, object, at + ".bezier",
+                                           "a key is stepped or Bezier, not both");
+            if (key.bezier && ((*key.bezier)[0] < 0.0f || (*key.bezier)[0] > 1.0f ||
+                               (*key.bezier)[2] < 0.0f || (*key.bezier)[2] > 1.0f))
                 throw Engine::ContentError(file, object, at + ".bezier", "x1 and x2 must lie inside [0, 1]");
         }
     }
 }
 
-template <class Keys> float LastTime(const Keys& keys) { return keys.empty() ? 0.0f : keys.back().time; }
+template <class Keys> float LastTime(const Keys& keys) {
+    return keys.empty() ? 0.0f : keys.back().time;
+}
 
 } // namespace
 
@@ -274,7 +287,8 @@ void SkeletonData::ResolveStructure(const std::string& file) {
     for (std::size_t i = 0; i < bones.size(); ++i) {
         auto& b = bones[i];
         if (i == 0 && !b.parent.empty())
-            throw Engine::ContentError(file, Item("bones", i), "parent", "the first bone is the root: no parent");
+            throw Engine::ContentError(file, Item("bones", i), "parent",
+                                       "the first bone is the root: no parent");
         if (i == 0)
             continue;
         b.parentIndex = IndexOf(bones, b.parent);
@@ -285,7 +299,8 @@ void SkeletonData::ResolveStructure(const std::string& file) {
     for (std::size_t i = 0; i < slots.size(); ++i) {
         slots[i].boneIndex = FindBone(slots[i].bone);
         if (slots[i].boneIndex < 0)
-            throw Engine::ContentError(file, Item("slots", i), "bone", "no bone named \"" + slots[i].bone + "\"");
+            throw Engine::ContentError(file, Item("slots", i), "bone",
+                                       "no bone named \"" + slots[i].bone + "\"");
     }
     for (std::size_t s = 0; s < skins.size(); ++s) {
         for (std::size_t a = 0; a < skins[s].attachments.size(); ++a) {
@@ -293,20 +308,24 @@ void SkeletonData::ResolveStructure(const std::string& file) {
             std::string field = Item("attachments", a);
             att.slotIndex = FindSlot(att.slot);
             if (att.slotIndex < 0)
-                throw Engine::ContentError(file, Item("skins", s), field + ".slot", "no slot named \"" + att.slot + "\"");
+                throw Engine::ContentError(file, Item("skins", s), field + ".slot",
+                                           "no slot named \"" + att.slot + "\"");
             if (att.name.empty())
-                throw Engine::ContentError(file, Item("skins", s), field + ".name", "an attachment needs a name");
+                throw Engine::ContentError(file, Item("skins", s), field + ".name",
+                                           "an attachment needs a name");
             if (!att.sprite)
-                throw Engine::ContentError(file, Item("skins", s), field + ".sprite", "an attachment needs a sprite");
+                throw Engine::ContentError(file, Item("skins", s), field + ".sprite",
+                                           "an attachment needs a sprite");
             if (att.width < 0.0f || att.height < 0.0f)
-                throw Engine::ContentError(file, Item("skins", s), field + ".width", "sizes must be 0 or more");
+                throw Engine::ContentError(file, Item("skins", s), field + ".width",
+                                           "sizes must be 0 or more");
         }
     }
     for (std::size_t i = 0; i < slots.size(); ++i)
         if (!slots[i].attachment.empty() && !SkinHasAttachment(static_cast<int>(i), slots[i].attachment))
             throw Engine::ContentError(file, Item("slots", i), "attachment",
-                                       "no skin has an attachment \"" + slots[i].attachment + "\" for slot \"" +
-                                           slots[i].name + "\"");
+                                       "no skin has an attachment \"" + slots[i].attachment +
+                                           "\" for slot \"" + slots[i].name + "\"");
 }
 
 void SkeletonData::ResolveAnimation(const std::string& file, std::size_t index) {
@@ -335,9 +354,9 @@ void SkeletonData::ResolveAnimation(const std::string& file, std::size_t index) 
         CheckKeys(file, object, field + ".attachment", t.attachment);
         for (std::size_t k = 0; k < t.attachment.size(); ++k)
             if (!t.attachment[k].name.empty() && !SkinHasAttachment(t.slotIndex, t.attachment[k].name))
-                throw Engine::ContentError(file, object, field + ".attachment[" + std::to_string(k) + "].name",
-                                           "no skin has an attachment \"" + t.attachment[k].name + "\" for slot \"" +
-                                               t.slot + "\"");
+                throw Engine::ContentError(
+                    file, object, field + ".attachment[" + std::to_string(k) + "].name",
+                    "no skin has an attachment \"" + t.attachment[k].name + "\" for slot \"" + t.slot + "\"");
         duration = std::max({duration, LastTime(t.color), LastTime(t.alpha), LastTime(t.attachment)});
     }
     CheckKeys(file, object, "drawOrder", anim.drawOrder);
@@ -354,7 +373,8 @@ void SkeletonData::ResolveAnimation(const std::string& file, std::size_t index) 
             int s = FindSlot(name);
             if (s < 0 || seen[static_cast<std::size_t>(s)])
                 throw Engine::ContentError(file, object, field,
-                                           s < 0 ? "no slot named \"" + name + "\"" : "slot \"" + name + "\" twice");
+                                           s < 0 ? "no slot named \"" + name + "\""
+                                                 : "slot \"" + name + "\" twice");
             seen[static_cast<std::size_t>(s)] = true;
             key.slotOrder.push_back(s);
         }

@@ -6,7 +6,8 @@
 //   {"$type": "SkeletonData",
 //    "defaultMix": 0.1,                                      // mix duration of entries that set none
 //    "bones": [{"name": "root"},                             // the first bone is the root: no parent
-//              {"name": "body", "parent": "root", "x": 0, "y": 0.4, "rotation": 0, "scaleX": 1, "scaleY": 1}],
+//              {"name": "body", "parent": "root", "x": 0, "y": 0.4, "rotation": 0, "scaleX": 1, "scaleY":
+//              1}],
 //    "slots": [{"name": "body", "bone": "body", "color": "#FFFFFFFF", "attachment": "body"}],  // draw order
 //    "skins": [{"name": "default", "attachments": [
 //                {"slot": "body", "name": "body", "sprite": {"asset": "Figures/Cat/body"},

@@ -44,10 +44,13 @@ Engine::Vector3 SkeletonGraphic::BoneWorldPosition(std::string_view bone) {
     const Bone* b = s ? s->FindBone(bone) : nullptr;
     if (!b)
         return GetTransform()->Position();
-    return GetTransform()->TransformPoint({b->worldX * unitsPerSkeletonUnit, b->worldY * unitsPerSkeletonUnit, 0.0f});
+    return GetTransform()->TransformPoint(
+        {b->worldX * unitsPerSkeletonUnit, b->worldY * unitsPerSkeletonUnit, 0.0f});
 }
 
-void SkeletonGraphic::Awake() { fields.Ensure(GetGameObject()->Path()); }
+void SkeletonGraphic::Awake() {
+    fields.Ensure(GetGameObject()->Path());
+}
 
 void SkeletonGraphic::Update() {
     if (fields.Ensure(GetGameObject()->Path()))
@@ -62,7 +65,9 @@ void SkeletonGraphic::DrawGraphic(const Engine::UI::UiDrawContext& context) {
     const float scale = unitsPerSkeletonUnit;
     SkeletonInstance::Draw(
         *s, DrawnColor(context) * Tint(),
-        [&](Engine::Vector2 p) { return context.render.WorldToPixel(t->TransformPoint({p.x * scale, p.y * scale, 0.0f})); },
+        [&](Engine::Vector2 p) {
+            return context.render.WorldToPixel(t->TransformPoint({p.x * scale, p.y * scale, 0.0f}));
+        },
         context.render.backend);
 }
 

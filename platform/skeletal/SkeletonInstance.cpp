@@ -34,7 +34,8 @@ bool SkeletonInstance::Ensure(const std::string& owner) {
     skeleton_->SetColor(color);
     skeleton_->SetFlipX(flipX);
     if (!initialSkinName.empty() && !skeleton_->SetSkin(initialSkinName))
-        Engine::Log::Error(owner + ": " + skeletonData->Path() + " has no skin named \"" + initialSkinName + "\"");
+        Engine::Log::Error(owner + ": " + skeletonData->Path() + " has no skin named \"" + initialSkinName +
+                           "\"");
     skeleton_->SetSlotsToSetupPose();
     if (!startingAnimation.empty())
         state_->SetAnimation(0, startingAnimation, startingLoop);

@@ -28,10 +28,14 @@ protected:
     }
     /// Records every notification as "<kind> <animation>[ <event>]".
     void Record() {
-        subs.push_back(state.AddStartListener(*owner, [this](TrackEntry& e) { log.push_back("start " + e.AnimationName()); }));
-        subs.push_back(state.AddInterruptListener(*owner, [this](TrackEntry& e) { log.push_back("interrupt " + e.AnimationName()); }));
-        subs.push_back(state.AddEndListener(*owner, [this](TrackEntry& e) { log.push_back("end " + e.AnimationName()); }));
-        subs.push_back(state.AddCompleteListener(*owner, [this](TrackEntry& e) { log.push_back("complete " + e.AnimationName()); }));
+        subs.push_back(state.AddStartListener(
+            *owner, [this](TrackEntry& e) { log.push_back("start " + e.AnimationName()); }));
+        subs.push_back(state.AddInterruptListener(
+            *owner, [this](TrackEntry& e) { log.push_back("interrupt " + e.AnimationName()); }));
+        subs.push_back(state.AddEndListener(
+            *owner, [this](TrackEntry& e) { log.push_back("end " + e.AnimationName()); }));
+        subs.push_back(state.AddCompleteListener(
+            *owner, [this](TrackEntry& e) { log.push_back("complete " + e.AnimationName()); }));
         subs.push_back(state.AddEventListener(*owner, [this](TrackEntry& e, const Event& ev) {
             log.push_back("event " + e.AnimationName() + " " + ev.Name());
         }));
@@ -47,7 +51,9 @@ struct SampleCase {
     float expected;
 };
 
-float BodyRotation(const Skeleton& s) { return s.Bones()[1].rotation; }
+float BodyRotation(const Skeleton& s) {
+    return s.Bones()[1].rotation;
+}
 
 class TimelineSampling : public AnimationStateTest, public ::testing::WithParamInterface<SampleCase> {};
 
@@ -69,17 +75,21 @@ INSTANTIATE_TEST_SUITE_P(
         SampleCase{"stepped reaches its next key", "pose", 1.0f, BodyRotation, 40.0f},
         SampleCase{"Bezier between keys", "pose", 1.5f, BodyRotation, 46.399f},
         SampleCase{"Bezier end", "pose", 2.0f, BodyRotation, 80.0f},
-        SampleCase{"translate adds to the setup", "wave", 0.5f, [](const Skeleton& s) { return s.Bones()[3].x; }, 0.0f},
+        SampleCase{"translate adds to the setup", "wave", 0.5f,
+                   [](const Skeleton& s) { return s.Bones()[3].x; }, 0.0f},
         SampleCase{"translate y", "wave", 0.5f, [](const Skeleton& s) { return s.Bones()[3].y; }, 2.0f},
-        SampleCase{"scale multiplies", "pose", 1.0f, [](const Skeleton& s) { return s.Bones()[1].scaleX; }, 2.0f},
+        SampleCase{"scale multiplies", "pose", 1.0f, [](const Skeleton& s) { return s.Bones()[1].scaleX; },
+                   2.0f},
         SampleCase{"scale y", "pose", 1.0f, [](const Skeleton& s) { return s.Bones()[1].scaleY; }, 0.75f},
         SampleCase{"colour red", "pose", 1.0f, [](const Skeleton& s) { return s.Slots()[1].color.r; }, 0.5f},
         SampleCase{"colour blue", "pose", 1.0f, [](const Skeleton& s) { return s.Slots()[1].color.b; }, 0.5f},
         SampleCase{"alpha", "wave", 0.25f, [](const Skeleton& s) { return s.Slots()[2].color.a; }, 0.75f},
         SampleCase{"attachment before its key", "wave", 0.4f,
-                   [](const Skeleton& s) { return s.Slots()[2].attachment->name == "head" ? 1.0f : 0.0f; }, 1.0f},
+                   [](const Skeleton& s) { return s.Slots()[2].attachment->name == "head" ? 1.0f : 0.0f; },
+                   1.0f},
         SampleCase{"attachment from its key", "wave", 0.5f,
-                   [](const Skeleton& s) { return s.Slots()[2].attachment->name == "sleepy" ? 1.0f : 0.0f; }, 1.0f},
+                   [](const Skeleton& s) { return s.Slots()[2].attachment->name == "sleepy" ? 1.0f : 0.0f; },
+                   1.0f},
         SampleCase{"draw order from its key", "pose", 1.0f,
                    [](const Skeleton& s) { return static_cast<float>(s.DrawOrder()[0]); }, 2.0f},
         SampleCase{"draw order before its key", "pose", 0.5f,
@@ -147,20 +157,21 @@ TEST_P(QueuedEntry, StartsAtItsDelay) {
     EXPECT_NEAR(queued->TrackTime() + c.startsAt, first->TrackTime(), 1e-4f);
 }
 
-INSTANTIATE_TEST_SUITE_P(AnimationState, QueuedEntry,
-                         ::testing::Values(QueueCase{"positive delay", false, 0.75f, 0.0f, 0.75f},
-                                           QueueCase{"zero delay after a single play", false, 0.0f, 0.0f, 1.0f},
-                                           QueueCase{"zero delay after the current loop", true, 0.0f, 0.0f, 1.0f},
-                                           QueueCase{"negative delay starts earlier", false, -0.25f, 0.0f, 0.75f},
-                                           QueueCase{"zero delay less the mix", false, 0.0f, 0.25f, 0.75f},
-                                           QueueCase{"delay beyond the end", false, 1.5f, 0.0f, 1.5f}),
-                         [](const auto& info) {
-                             std::string name = info.param.what;
-                             for (char& ch : name)
-                                 if (!std::isalnum(static_cast<unsigned char>(ch)))
-                                     ch = '_';
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    AnimationState, QueuedEntry,
+    ::testing::Values(QueueCase{"positive delay", false, 0.75f, 0.0f, 0.75f},
+                      QueueCase{"zero delay after a single play", false, 0.0f, 0.0f, 1.0f},
+                      QueueCase{"zero delay after the current loop", true, 0.0f, 0.0f, 1.0f},
+                      QueueCase{"negative delay starts earlier", false, -0.25f, 0.0f, 0.75f},
+                      QueueCase{"zero delay less the mix", false, 0.0f, 0.25f, 0.75f},
+                      QueueCase{"delay beyond the end", false, 1.5f, 0.0f, 1.5f}),
+    [](const auto& info) {
+        std::string name = info.param.what;
+        for (char& ch : name)
+            if (!std::isalnum(static_cast<unsigned char>(ch)))
+                ch = '_';
+        return name;
+    });
 
 TEST_F(AnimationStateTest, ZeroDelayAfterALoopThatPlayedTwiceWaitsForTheThirdEnd) {
     auto first = state.SetAnimation(0, "wave", true);
@@ -175,11 +186,10 @@ TEST_F(AnimationStateTest, LongFrameDeliversEachNotificationOnceInOrder) {
     state.Update(2.3f); // to 2.4: the rest of loop 0, all of loop 1, loop 2 up to its first step
     state.SetAnimation(0, "idle", false);
     state.Update(0.0f);
-    std::vector<std::string> expected = {"start wave",           "event wave step",     "event wave kick",
-                                         "event wave step",      "complete wave",       "event wave step",
-                                         "event wave kick",      "event wave step",     "complete wave",
-                                         "event wave step",      "interrupt wave",      "start idle",
-                                         "end wave"};
+    std::vector<std::string> expected = {
+        "start wave",      "event wave step", "event wave kick", "event wave step", "complete wave",
+        "event wave step", "event wave kick", "event wave step", "complete wave",   "event wave step",
+        "interrupt wave",  "start idle",      "end wave"};
     EXPECT_EQ(log, expected);
 }
 
@@ -189,7 +199,7 @@ TEST_F(AnimationStateTest, SinglePlayCompletesOnceAndKeysAtTimeZeroFire) {
     e->SetTrackTime(0.0f);
     state.Update(5.0f);
     state.Update(5.0f);
-    std::vector<std::string> expected = {"start wave",      "event wave step",  "event wave kick",
+    std::vector<std::string> expected = {"start wave", "event wave step", "event wave kick",
                                          "event wave step", "complete wave"};
     EXPECT_EQ(log, expected);
 }
@@ -224,8 +234,8 @@ TEST_F(AnimationStateTest, EmptyAnimationFadesTheTrackOut) {
     state.Update(0.25f);
     EXPECT_EQ(state.GetCurrent(1), nullptr) << "the track empties when the fade ends";
     EXPECT_NEAR(Body(), 0.0f, 1e-4f);
-    EXPECT_EQ(log, (std::vector<std::string>{"start turn", "interrupt turn", "start <empty>", "complete <empty>",
-                                             "end turn", "end <empty>"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"start turn", "interrupt turn", "start <empty>",
+                                             "complete <empty>", "end turn", "end <empty>"}));
 }
 
 TEST_F(AnimationStateTest, QueuedEmptyAnimationFadesOutAtTheEnd) {

@@ -71,6 +71,8 @@ inline const SkeletonData* LoadSkeleton(const std::string& json) {
     return dynamic_cast<const SkeletonData*>(Engine::Assets::AddFromJson(path, json));
 }
 
-inline const SkeletonData* LoadExample() { return LoadSkeleton(ExampleSkeletonJson); }
+inline const SkeletonData* LoadExample() {
+    return LoadSkeleton(ExampleSkeletonJson);
+}
 
 } // namespace Skeletal::Testing

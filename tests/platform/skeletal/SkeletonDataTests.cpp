@@ -3,10 +3,10 @@
 #include <functional>
 #include <string>
 
+#include "SkeletalTestData.h"
 #include "platform/engine/ContentError.h"
 #include "platform/engine/Json.h"
 #include "platform/skeletal/SkeletonData.h"
-#include "SkeletalTestData.h"
 
 namespace Skeletal {
 namespace {
@@ -55,7 +55,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"an unknown bone field", [](auto& j) { j["bones"][1]["lenght"] = 2; }, "", "lenght"},
         BadCase{"a wrong value kind", [](auto& j) { j["bones"][1]["x"] = "left"; }, "", "bones[1].x"},
         BadCase{"no bones", [](auto& j) { j["bones"] = Engine::Json::array(); }, "", "bones"},
-        BadCase{"a parent on the root", [](auto& j) { j["bones"][0]["parent"] = "body"; }, "bones[0]", "parent"},
+        BadCase{"a parent on the root", [](auto& j) { j["bones"][0]["parent"] = "body"; }, "bones[0]",
+                "parent"},
         BadCase{"an unknown parent", [](auto& j) { j["bones"][2]["parent"] = "neck"; }, "bones[2]", "parent"},
         BadCase{"a child before its parent", [](auto& j) { j["bones"][1]["parent"] = "head"; }, "bones[1]",
                 "parent"},
@@ -63,12 +64,15 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"a slot on no bone", [](auto& j) { j["slots"][0]["bone"] = "wing"; }, "slots[0]", "bone"},
         BadCase{"a setup attachment no skin has", [](auto& j) { j["slots"][1]["attachment"] = "cape"; },
                 "slots[1]", "attachment"},
-        BadCase{"an attachment without sprite", [](auto& j) { j["skins"][0]["attachments"][0].erase("sprite"); },
-                "skins[0]", "attachments[0].sprite"},
+        BadCase{"an attachment without sprite",
+                [](auto& j) { j["skins"][0]["attachments"][0].erase("sprite"); }, "skins[0]",
+                "attachments[0].sprite"},
         BadCase{"an attachment on no slot", [](auto& j) { j["skins"][1]["attachments"][0]["slot"] = "hat"; },
                 "skins[1]", "attachments[0].slot"},
         BadCase{"a missing sprite asset",
-                [](auto& j) { j["skins"][0]["attachments"][0]["sprite"] = {{"asset", "SkeletalTest/none"}}; },
+                [](auto& j) {
+                    j["skins"][0]["attachments"][0]["sprite"] = {{"asset", "SkeletalTest/none"}};
+                },
                 "", "skins[0].attachments[0].sprite"},
         BadCase{"a timeline on no bone", [](auto& j) { j["animations"][0]["bones"][0]["bone"] = "wing"; },
                 "animations[0]", "bones[0].bone"},
@@ -79,22 +83,28 @@ INSTANTIATE_TEST_SUITE_P(
                 [](auto& j) { j["animations"][0]["bones"][0]["rotate"][0]["time"] = -1; }, "animations[0]",
                 "bones[0].rotate[0].time"},
         BadCase{"a stepped Bezier",
-                [](auto& j) { j["animations"][3]["bones"][0]["rotate"][1]["stepped"] = true; }, "animations[3]",
-                "bones[0].rotate[1].bezier"},
+                [](auto& j) { j["animations"][3]["bones"][0]["rotate"][1]["stepped"] = true; },
+                "animations[3]", "bones[0].rotate[1].bezier"},
         BadCase{"a Bezier x outside the key span",
-                [](auto& j) { j["animations"][3]["bones"][0]["rotate"][1]["bezier"][0] = 1.5; }, "animations[3]",
-                "bones[0].rotate[1].bezier"},
+                [](auto& j) { j["animations"][3]["bones"][0]["rotate"][1]["bezier"][0] = 1.5; },
+                "animations[3]", "bones[0].rotate[1].bezier"},
         BadCase{"a Bezier of three numbers",
-                [](auto& j) { j["animations"][3]["bones"][0]["rotate"][1]["bezier"] = {0, 0, 1}; }, "",
-                "bezier"},
+                [](auto& j) {
+                    j["animations"][3]["bones"][0]["rotate"][1]["bezier"] = {0, 0, 1};
+                },
+                "", "bezier"},
         BadCase{"an attachment key no skin has",
                 [](auto& j) { j["animations"][2]["slots"][0]["attachment"][0]["name"] = "cape"; },
                 "animations[2]", "slots[0].attachment[0].name"},
         BadCase{"a draw order missing a slot",
-                [](auto& j) { j["animations"][3]["drawOrder"][0]["order"] = {"head", "body"}; }, "animations[3]",
-                "drawOrder[0].order"},
+                [](auto& j) {
+                    j["animations"][3]["drawOrder"][0]["order"] = {"head", "body"};
+                },
+                "animations[3]", "drawOrder[0].order"},
         BadCase{"a draw order naming a slot twice",
-                [](auto& j) { j["animations"][3]["drawOrder"][0]["order"] = {"head", "head", "tail"}; },
+                [](auto& j) {
+                    j["animations"][3]["drawOrder"][0]["order"] = {"head", "head", "tail"};
+                },
                 "animations[3]", "drawOrder[0].order"},
         BadCase{"an undeclared event", [](auto& j) { j["animations"][2]["events"][0]["name"] = "jump"; },
                 "animations[2]", "events[0].name"},
