@@ -66,6 +66,23 @@ TEST_F(HelperTest, ColourAndAlphaTweenAndStopWithTheirSkeleton) {
     EXPECT_FALSE(Tween::Fade(nullptr, 1.0f, 1.0f).IsActive());
 }
 
+TEST_F(HelperTest, ListenerThatReplacesTheSkeletonDataMidNotificationIsSafe) {
+    const SkeletonData* other = Testing::LoadExample();
+    int completes = 0, starts = 0;
+    auto onComplete = figure->GetAnimationState()->AddCompleteListener(*figure, [&](TrackEntry&) {
+        ++completes;
+        figure->SetSkeletonData(other); // drops the state that is delivering this notification
+    });
+    auto onStart = figure->GetAnimationState()->AddStartListener(*figure, [&](TrackEntry&) { ++starts; });
+    figure->GetAnimationState()->SetAnimation(0, "wave", true);
+    figure->GetAnimationState()->SetAnimation(1, "idle", true);
+    world.StepSeconds(1.1);
+    EXPECT_EQ(completes, 2) << "both tracks completed in that frame: the old state delivers both, once";
+    EXPECT_EQ(starts, 2);
+    EXPECT_EQ(figure->GetSkeletonData(), other);
+    EXPECT_EQ(figure->GetAnimationState()->GetCurrent(0), nullptr);
+}
+
 TEST(AnimationReferenceAsset, ResolvesOrNamesTheField) {
     Engine::Testing::HeadlessWorld world;
     const SkeletonData* data = Testing::LoadExample();
