@@ -158,8 +158,9 @@ void PlaybackHandler::Reflect(Engine::Reflector& r) {
 // ---- The turn ----
 
 bool PlaybackHandler::IsInputLocked() const {
-    return Read(isPlaybackLocked) || inputDelayTimer.IsEnabled || (Read(isEnergyEnabled) && Read(currEnergy) < 1) ||
-           DialogueSingleton::IsActivated() || CartoonSingleton::IsActivated() || Read(isPausedByPopup);
+    return Read(isPlaybackLocked) || inputDelayTimer.IsEnabled ||
+           (Read(isEnergyEnabled) && Read(currEnergy) < 1) || DialogueSingleton::IsActivated() ||
+           CartoonSingleton::IsActivated() || Read(isPausedByPopup);
 }
 
 void PlaybackHandler::Update() {
@@ -189,7 +190,8 @@ void PlaybackHandler::TryMove(Direction dir) {
         break;
     case ActionResultType::Push: {
         const auto* kind = logicHandler->GetLogicOf(result.pushedActor);
-        preset = kind && kind->Weight() == Entity::Enum::EntityWeight::Heavy ? pushHeavyTween : pushNormalTween;
+        preset =
+            kind && kind->Weight() == Entity::Enum::EntityWeight::Heavy ? pushHeavyTween : pushNormalTween;
         break;
     }
     case ActionResultType::Interact:
@@ -205,8 +207,9 @@ void PlaybackHandler::TryMove(Direction dir) {
     UpdateViews(&historyList.back().mapInstance, mapInstance, dir, Preset(preset), result.type, false);
 
     const float d = Distance(currPlayerCoord, prevPlayerCoord);
-    ArmInputDelay(d >= 1.5f ? ((d - 1.0f) * Configs::PlaybackConfig::FarDistanceMultiplier + 1.0f) * farInputDelay
-                            : baseInputDelay);
+    ArmInputDelay(d >= 1.5f
+                      ? ((d - 1.0f) * Configs::PlaybackConfig::FarDistanceMultiplier + 1.0f) * farInputDelay
+                      : baseInputDelay);
     if (result.type == ActionResultType::Failure)
         return;
 
@@ -221,16 +224,18 @@ void PlaybackHandler::TryMove(Direction dir) {
     AddHistory();
     if (currPlayerCoord != prevPlayerCoord) {
         if (onPlayerCoordChange)
-            onPlayerCoordChange->Raise({static_cast<float>(currPlayerCoord.x), static_cast<float>(currPlayerCoord.y)});
+            onPlayerCoordChange->Raise(
+                {static_cast<float>(currPlayerCoord.x), static_cast<float>(currPlayerCoord.y)});
         Write(playerTotalStep, Read(playerTotalStep) + 1);
     }
     if (cleared)
         GameClearTask();
 }
 
-void PlaybackHandler::UpdateViews(const MapData* prev, const MapData& curr, Direction dir, const TweenConfig& preset,
-                                  ActionResultType type, bool revert) {
-    const std::vector<const EntityData*> before = prev ? prev->GetEntities() : std::vector<const EntityData*>{};
+void PlaybackHandler::UpdateViews(const MapData* prev, const MapData& curr, Direction dir,
+                                  const TweenConfig& preset, ActionResultType type, bool revert) {
+    const std::vector<const EntityData*> before =
+        prev ? prev->GetEntities() : std::vector<const EntityData*>{};
     const std::vector<const EntityData*> after = curr.GetEntities();
     const Engine::Vector2Int oldCoord = currPlayerCoord;
     if (logicHandler)
@@ -312,9 +317,8 @@ void PlaybackHandler::StartRestart() {
     // Not tied to the controller: it runs on over the transition, and each step checks the controller.
     auto seq = ::Tween::Sequence::Create();
     seq.AppendInterval(returnPreDelay);
-    seq.AppendCallback(Engine::BindLambda(this, [](PlaybackHandler*) {
-        IEntityAnimListener::Broadcast(EntityAnimType::FailureReturn);
-    }));
+    seq.AppendCallback(Engine::BindLambda(
+        this, [](PlaybackHandler*) { IEntityAnimListener::Broadcast(EntityAnimType::FailureReturn); }));
     seq.AppendInterval(returnPostDelay);
     if (auto cover = StartTransition(0))
         seq.Append(*cover);
@@ -359,7 +363,8 @@ void PlaybackHandler::InstantiateActorGraphic(const EntityData& entity) {
     Engine::GameObject* object = Engine::Instantiate(prefab, entityHolder.Get());
     auto* view = object->GetComponent<Graphic::EntityGraphic>();
     if (!view) {
-        Engine::Log::Error("PlaybackHandler: view template \"" + kind->ViewTemplate() + "\" has no EntityGraphic");
+        Engine::Log::Error("PlaybackHandler: view template \"" + kind->ViewTemplate() +
+                           "\" has no EntityGraphic");
         return;
     }
     view->Initialize(mapInstance, entity);
@@ -425,16 +430,17 @@ void PlaybackHandler::StartLevel() {
         seq.AppendInterval(0.5f);
     if (firstVisit && CanShowCartoon(currLevel->startCartoon)) {
         seq.PrependCallback(Engine::BindLambda(this, [](PlaybackHandler* self) {
-            CartoonSingleton::Open(self->currLevel->startCartoon, Engine::BindLambda(self, [](PlaybackHandler* s) {
-                auto after = ::Tween::Sequence::Create();
-                after.SetLink(s->GetGameObject());
-                if (auto cover = StartTransition(0))
-                    after.Append(*cover);
-                after.AppendCallback([] { CartoonSingleton::Close(); });
-                if (auto uncover = EndTransition())
-                    after.Append(*uncover);
-                after.AppendCallback(Engine::Bind(s, &PlaybackHandler::OnAfterStartCartoon));
-            }));
+            CartoonSingleton::Open(
+                self->currLevel->startCartoon, Engine::BindLambda(self, [](PlaybackHandler* s) {
+                    auto after = ::Tween::Sequence::Create();
+                    after.SetLink(s->GetGameObject());
+                    if (auto cover = StartTransition(0))
+                        after.Append(*cover);
+                    after.AppendCallback([] { CartoonSingleton::Close(); });
+                    if (auto uncover = EndTransition())
+                        after.Append(*uncover);
+                    after.AppendCallback(Engine::Bind(s, &PlaybackHandler::OnAfterStartCartoon));
+                }));
         }));
     } else {
         seq.AppendCallback(Engine::Bind(this, &PlaybackHandler::OnAfterStartCartoon));
@@ -455,7 +461,8 @@ void PlaybackHandler::OnAfterStartCartoon() {
         const bool firstVisit = !self->currProgress || !self->currProgress->isLevelVisited;
         const auto* dialogue = self->currLevel->startDialogue;
         if (firstVisit && CanShowDialogue(dialogue))
-            DialogueSingleton::Open(dialogue, Engine::Bind(self, &PlaybackHandler::OnAfterGameStartAnimation), true);
+            DialogueSingleton::Open(dialogue, Engine::Bind(self, &PlaybackHandler::OnAfterGameStartAnimation),
+                                    true);
         else
             self->OnAfterGameStartAnimation();
     }));
@@ -467,7 +474,6 @@ void PlaybackHandler::OnAfterGameStartAnimation() {
     Write(isUIHidden, false);
     Write(isPlaybackLocked, false);
     Raise(onGameStart);
-    SetShown(missionStartBelt, true);
     SetShown(objectiveLabel, currLevel->enableObjective);
 }
 
@@ -499,8 +505,8 @@ void PlaybackHandler::GameClearTask() {
         return;
     }
     seq.AppendCallback(Engine::BindLambda(this, [](PlaybackHandler* self) {
-        DialogueSingleton::Open(self->currLevel->endDialogue, Engine::Bind(self, &PlaybackHandler::GameClearAnimation),
-                                true);
+        DialogueSingleton::Open(self->currLevel->endDialogue,
+                                Engine::Bind(self, &PlaybackHandler::GameClearAnimation), true);
     }));
 }
 
@@ -544,13 +550,13 @@ void PlaybackHandler::GameClearAnimation() {
             return;
         }
         CartoonSingleton::Open(endCartoon, Engine::BindLambda(self, [](PlaybackHandler* s) {
-            auto after = ::Tween::Sequence::Create();
-            after.SetLink(s->GetGameObject());
-            if (auto cover = StartTransition(1))
-                after.Append(*cover);
-            after.AppendCallback([] { CartoonSingleton::Close(); });
-            after.AppendCallback(Engine::Bind(s, &PlaybackHandler::OnAfterGameClear));
-        }));
+                                   auto after = ::Tween::Sequence::Create();
+                                   after.SetLink(s->GetGameObject());
+                                   if (auto cover = StartTransition(1))
+                                       after.Append(*cover);
+                                   after.AppendCallback([] { CartoonSingleton::Close(); });
+                                   after.AppendCallback(Engine::Bind(s, &PlaybackHandler::OnAfterGameClear));
+                               }));
         if (auto uncover = EndTransition())
             uncover->Play();
     }));
@@ -577,7 +583,8 @@ void PlaybackHandler::OnClickBackToDuredeHouse() {
     auto seq = ::Tween::Sequence::Create();
     if (auto cover = StartTransition(0))
         seq.Append(*cover);
-    seq.AppendCallback(Engine::BindLambda(this, [](PlaybackHandler* self) { self->LoadSceneSingle(self->duredeHouseScn); }));
+    seq.AppendCallback(
+        Engine::BindLambda(this, [](PlaybackHandler* self) { self->LoadSceneSingle(self->duredeHouseScn); }));
 }
 
 void PlaybackHandler::LoadSceneSingle(const std::string& name) {

@@ -61,7 +61,8 @@ inline Direction DirOf(char c) {
 class PuzzleRun {
 public:
     /// The level the scene will play; change it before `Open`.
-    HolderTesting::SO_LevelData* MakeLevel(std::string_view board, int stepLimit, const std::string& name = "Level_T") {
+    HolderTesting::SO_LevelData* MakeLevel(std::string_view board, int stepLimit,
+                                           const std::string& name = "Level_T") {
         auto* level = w.Level(name, stepLimit);
         level->map = BoardText::Parse(board, Handler());
         level->clearAnimType = Tovrin::Core::Puzzle::Enum::GameClearAnimType::None;
@@ -70,7 +71,9 @@ public:
     }
 
     /// Starts the saves (the first made level is the current one) and loads the puzzle scene.
-    void Open() { Open([] {}); }
+    void Open() {
+        Open([] {});
+    }
     /// The same, with `configure` setting more of the holders' data before they read their files.
     template <class Configure> void Open(Configure configure) {
         w.StartSaves([&] {

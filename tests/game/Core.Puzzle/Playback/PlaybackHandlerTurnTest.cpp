@@ -138,7 +138,7 @@ TEST(PlaybackTurns, UndoAndResetGoBackToTheEntriesTheyName) {
     struct Case {
         const char* name;
         const char* moves;
-        bool reset; // else undo
+        bool reset;        // else undo
         const char* board; // expected; empty = the start
         int energy, undos, resets;
         std::size_t history;
@@ -195,7 +195,9 @@ TEST(PlaybackTurns, InputIsIgnoredWhileSomethingHoldsIt) {
              Engine::GameObject::Create("Dialogue")->AddComponent<ShowingDialogue>()->Show(true);
          }},
         {"a cut-scene",
-         [](PuzzleRun&) { Engine::GameObject::Create("Cartoon")->AddComponent<ShowingCartoon>()->Show(true); }},
+         [](PuzzleRun&) {
+             Engine::GameObject::Create("Cartoon")->AddComponent<ShowingCartoon>()->Show(true);
+         }},
         {"the controller's own lock", [](PuzzleRun& r) { r.controller->isPlaybackLocked->SetValue(true); }},
     };
     for (const Case& c : cases) {
