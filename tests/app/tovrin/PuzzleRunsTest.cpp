@@ -31,10 +31,10 @@ using Brasko::Data::Direction;
 using Brasko::Module::SaveLoad::SaveLoadSingleton;
 using Tovrin::Core::Puzzle::Data::SO_LevelData;
 using Tovrin::Core::Puzzle::Data::SO_LevelTable;
-using Tovrin::Core::Puzzle::Enum::PostPuzzleAction;
 using Tovrin::Core::Puzzle::Entity::Data::MapData;
 using Tovrin::Core::Puzzle::Entity::Enum::ActionResultType;
 using Tovrin::Core::Puzzle::Entity::Logic::SO_EntityLogicHandler;
+using Tovrin::Core::Puzzle::Enum::PostPuzzleAction;
 using Tovrin::Module::SaveLoad::Architecture::LevelProgress;
 using Tovrin::Module::SaveLoad::SaveDataHolder::SaveDataHolder_Level;
 
@@ -198,7 +198,8 @@ TEST_F(PuzzleRuns, EveryShippedLevelIsClearedByPressingItsStoredSolution) {
         // After the clear the program leaves for the next level or for the house, which comes with the
         // house itself: until then its load is refused, by the name the level asked for.
         const bool toHouse = level->postClearAction != PostPuzzleAction::ToNextLevel;
-        EXPECT_EQ(RunHeadless(data, script), toHouse ? "[error] Scenes/DuredeHouse.json: scene file not found\n" : "");
+        EXPECT_EQ(RunHeadless(data, script),
+                  toHouse ? "[error] Scenes/DuredeHouse.json: scene file not found\n" : "");
         const auto record = RecordAfter(data, level);
         ASSERT_TRUE(record.has_value()) << "no record: the level was not played";
         EXPECT_TRUE(record->isLevelCleared);
@@ -220,7 +221,8 @@ TEST_F(PuzzleRuns, RunningOutOfEnergyRestartsTheLevelWithFullEnergy) {
     for (int i = 0; i < level->stepLimit; ++i) {
         for (Direction dir : all) {
             MapData probe(map);
-            if (Handler().StartAction(probe, dir).type != ActionResultType::Failure && !probe.IsGameClear(Handler())) {
+            if (Handler().StartAction(probe, dir).type != ActionResultType::Failure &&
+                !probe.IsGameClear(Handler())) {
                 Handler().StartAction(map, dir);
                 wiggle.push_back(dir);
                 break;
@@ -257,7 +259,8 @@ TEST_F(PuzzleRuns, UndoAndResetPutTheBoardBackAsItStarted) {
         bool move, undoAndReset;
     };
     std::string pictures[3];
-    const Shot shots[] = {{"untouched", false, false}, {"moved", true, false}, {"moved then reset", true, true}};
+    const Shot shots[] = {
+        {"untouched", false, false}, {"moved", true, false}, {"moved then reset", true, true}};
     for (int i = 0; i < 3; ++i) {
         const Shot& shot = shots[i];
         SCOPED_TRACE(shot.name);
