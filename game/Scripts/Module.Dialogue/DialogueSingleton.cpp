@@ -14,7 +14,8 @@ void DialogueSingleton::Reflect(Engine::Reflector& r) {
     MonoSingleton::Reflect(r);
 }
 
-void DialogueSingleton::Open(const Architecture::DialogueSO* dialogueData, Callback onClosed, bool allowSkip) {
+void DialogueSingleton::Open(const Architecture::DialogueSO* dialogueData, Callback onClosed,
+                             bool allowSkip) {
     DialogueSingleton* self = nullptr;
     if (!TryGetInstance(self) || !dialogueData || dialogueData->Scripts().empty())
         return;

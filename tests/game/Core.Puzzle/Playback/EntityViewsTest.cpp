@@ -94,7 +94,8 @@ TEST(EntityViews, EveryViewEndsAtItsEntityAndAResetPutsEveryViewBack) {
 TEST(EntityViews, TheGoalReachedLeavesEveryViewInPlaceAndTellsTheListeners) {
     PuzzleRun r;
     // The clear pose keeps the scene a while before it moves on.
-    r.MakeLevel(Row("_ _P _G _ # # # # # #"), 10)->clearAnimType = Tovrin::Core::Puzzle::Enum::GameClearAnimType::ShowOff;
+    r.MakeLevel(Row("_ _P _G _ # # # # # #"), 10)->clearAnimType =
+        Tovrin::Core::Puzzle::Enum::GameClearAnimType::ShowOff;
     r.OpenAndPlay();
     r.controller->TryMove(Direction::Right);
     r.w.world.StepSeconds(0.5);
@@ -110,7 +111,8 @@ TEST(EntityViews, AFallRaisesOneStateEventAtTheTurnAndARevertDuringItWins) {
     std::vector<std::string> events;
     auto* stateEvent = Engine::Assets::Load<Shared::StringEvent>("Puzzle/Shared/OnEntityStateChanged");
     auto sub = stateEvent->AddListener([&](const std::string& json) {
-        if (json.find("\"isFallen\":true") != std::string::npos && json.find("\"logicHash\":203") != std::string::npos)
+        if (json.find("\"isFallen\":true") != std::string::npos &&
+            json.find("\"logicHash\":203") != std::string::npos)
             events.push_back(json);
     });
     r.controller->TryMove(Direction::Right);
@@ -159,6 +161,27 @@ TEST(EntityViews, TheDistanceFactorsFollowTheCellsMoved) {
             EXPECT_FLOAT_EQ(ref->durationMultiplier, 2.5f);
             EXPECT_FLOAT_EQ(ref->delayMultiplier, 0.0f) << "pushed from the next cell";
         }
+}
+
+TEST(EntityViews, AnExplosionFlashesAndShakesTheCameraThenLeavesThePivotAtRest) {
+    PuzzleRun r;
+    r.MakeLevel(Row("_P _E _E _ _ _ _ _ _ _G"), 10);
+    r.OpenAndPlay();
+    auto* effects = Engine::FindObjectOfType<EffectHandler>();
+    ASSERT_NE(effects, nullptr);
+    const auto rest = effects->camShakePivot->LocalPosition();
+    r.controller->TryMove(Direction::Right);
+    EXPECT_TRUE(effects->ShakeTween().IsActive());
+    int flashes = 0;
+    for (const auto& ref : r.controller->entityInstances)
+        if (ref->breakFlash && ref->breakFlash->GetGameObject()->ActiveSelf())
+            ++flashes;
+    EXPECT_EQ(flashes, 2) << "both blocks blow";
+    r.Settle();
+    EXPECT_EQ(effects->camShakePivot->LocalPosition(), rest);
+    for (const auto& ref : r.controller->entityInstances)
+        if (ref->breakFlash)
+            EXPECT_FALSE(ref->breakFlash->GetGameObject()->ActiveSelf());
 }
 
 class Listener : public Engine::Behaviour, public IEntityAnimListener {

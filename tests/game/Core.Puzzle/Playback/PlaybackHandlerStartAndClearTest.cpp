@@ -172,16 +172,56 @@ TEST(PlaybackClear, TheClearSavesRewardsAndLeavesAsTheLevelAsks) {
         std::vector<std::string> notes;
     };
     const Case cases[] = {
-        {"a first clear with a new cat", 5, CatFlag::Daisy, PostPuzzleAction::ToNextLevel, true, "LRR", "Puzzle",
-         HouseReturnType::None, 3, {"cut-in 2", "cut-in closed"}},
-        {"Nabi is earned without a cut-in", 5, CatFlag::Nabi, PostPuzzleAction::ToNextLevel, true, "R", "Puzzle",
-         HouseReturnType::None, 1, {"cut-in closed"}},
-        {"no step limit counts no steps", 0, CatFlag::None, PostPuzzleAction::ToNextLevel, false, "LRR", "Puzzle",
-         HouseReturnType::None, 0, {"cut-in closed"}},
-        {"to the house", 5, CatFlag::None, PostPuzzleAction::ToDuredeHouse, true, "R", "DuredeHouse",
-         HouseReturnType::HouseForced, 1, {"cut-in closed"}},
-        {"to level select", 5, CatFlag::None, PostPuzzleAction::ToLevelSelect, true, "R", "DuredeHouse",
-         HouseReturnType::MissionSelectForced, 1, {"cut-in closed"}},
+        {"a first clear with a new cat",
+         5,
+         CatFlag::Daisy,
+         PostPuzzleAction::ToNextLevel,
+         true,
+         "LRR",
+         "Puzzle",
+         HouseReturnType::None,
+         3,
+         {"cut-in 2", "cut-in closed"}},
+        {"Nabi is earned without a cut-in",
+         5,
+         CatFlag::Nabi,
+         PostPuzzleAction::ToNextLevel,
+         true,
+         "R",
+         "Puzzle",
+         HouseReturnType::None,
+         1,
+         {"cut-in closed"}},
+        {"no step limit counts no steps",
+         0,
+         CatFlag::None,
+         PostPuzzleAction::ToNextLevel,
+         false,
+         "LRR",
+         "Puzzle",
+         HouseReturnType::None,
+         0,
+         {"cut-in closed"}},
+        {"to the house",
+         5,
+         CatFlag::None,
+         PostPuzzleAction::ToDuredeHouse,
+         true,
+         "R",
+         "DuredeHouse",
+         HouseReturnType::HouseForced,
+         1,
+         {"cut-in closed"}},
+        {"to level select",
+         5,
+         CatFlag::None,
+         PostPuzzleAction::ToLevelSelect,
+         true,
+         "R",
+         "DuredeHouse",
+         HouseReturnType::MissionSelectForced,
+         1,
+         {"cut-in closed"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -189,7 +229,8 @@ TEST(PlaybackClear, TheClearSavesRewardsAndLeavesAsTheLevelAsks) {
         auto* level = r.MakeLevel(OneStep, c.stepLimit);
         level->rewardCatType = c.reward;
         level->postClearAction = c.after;
-        level->clearAnimType = GameClearAnimType::Camera | GameClearAnimType::ShowOff | GameClearAnimType::ClearBelt;
+        level->clearAnimType =
+            GameClearAnimType::Camera | GameClearAnimType::ShowOff | GameClearAnimType::ClearBelt;
         auto* next = c.secondLevel ? r.MakeLevel(OneStep, 5, "Level_U") : nullptr;
         r.Keep<NotingCutIn>("CutIn");
         r.OpenKept();

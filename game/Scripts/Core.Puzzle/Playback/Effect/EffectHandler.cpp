@@ -67,7 +67,8 @@ void EffectHandler::ShakeCamera(float x, float y, int vibrato, float duration) {
     StartShake(s, 0.0f);
 }
 
-void EffectHandler::Spawn(Brasko::Helper::SimpleObjectPool* pool, Engine::Vector2 pos, Engine::Quaternion rot) {
+void EffectHandler::Spawn(Brasko::Helper::SimpleObjectPool* pool, Engine::Vector2 pos,
+                          Engine::Quaternion rot) {
     if (!pool)
         return;
     Engine::GameObject* smoke = pool->GetDisabled();

@@ -60,6 +60,9 @@ void EntityGraphic::Reflect(Engine::Reflector& r) {
     r.Field("defaultSprite", defaultSprite);
     r.Field("activatedSprite", activatedSprite);
     r.Field("brokenSprite", brokenSprite);
+    r.Field("breakFlash", breakFlash);
+    r.Field("breakFlashDuration", breakFlashDuration);
+    r.Field("shakeCamOnBreak", shakeCamOnBreak);
 }
 
 void EntityGraphic::Initialize(MapData& currMap, const EntityData& currData) {
@@ -88,7 +91,8 @@ void EntityGraphic::OnUpdate(const EntityData& prevData, const EntityData& currD
                              Engine::Vector2Int prevPlayerCoord, MapData&) {
     currDataCached = currData;
     const bool moved = prevData.coord != currData.coord;
-    const bool startsFalling = !prevData.isFallen && currData.isFallen && currData.state != EntityState::Broken;
+    const bool startsFalling =
+        !prevData.isFallen && currData.isFallen && currData.state != EntityState::Broken;
     if (moved || startsFalling) {
         // An earlier fall still running ends where it was going before this turn's animation starts.
         if (seq_.IsActive())
@@ -111,6 +115,8 @@ void EntityGraphic::OnUpdate(const EntityData& prevData, const EntityData& currD
     }
     if (startsFalling)
         StartFall();
+    if (prevData.state != EntityState::Broken && currData.state == EntityState::Broken)
+        PlayBreak();
     if (prevData.state != currData.state || prevData.isFallen != currData.isFallen) {
         ShowLook(currData);
         if (onEntityStateChanged)
@@ -153,11 +159,35 @@ void EntityGraphic::StartFall() {
     seq_.Play();
 }
 
+void EntityGraphic::PlayBreak() {
+    Effect::EffectHandler* effects = nullptr;
+    if (shakeCamOnBreak && Effect::EffectHandler::TryGetInstance(effects))
+        effects->PlayEffect(Effect::EffectType::Shake_Explosion, {}, Engine::Quaternion::Identity());
+    Engine::SpriteRenderer* flash = breakFlash.Get();
+    if (!flash)
+        return;
+    breakSeq_.Kill();
+    Engine::Transform* t = flash->GetTransform();
+    t->SetLocalScale({0.6f, 0.6f, 1.0f});
+    flash->GetGameObject()->SetActive(true);
+    Engine::Ref<Engine::SpriteRenderer> ref(flash);
+    breakSeq_ = ::Tween::Sequence::Create();
+    breakSeq_.SetLink(GetGameObject());
+    breakSeq_.Append(::Tween::Scale(t, 1.3f, breakFlashDuration).SetEase(::Tween::Ease::OutQuad));
+    breakSeq_.AppendCallback([ref] {
+        if (auto* f = ref.Get())
+            f->GetGameObject()->SetActive(false);
+    });
+}
+
 void EntityGraphic::RevertToState(MapData& currMap, const EntityData& currData, Direction,
                                   const TweenConfig& tweenConfig) {
     currDataCached = currData;
     // Whatever still runs from the turns being undone stops here, the fall included.
     KillRunning(false);
+    breakSeq_.Kill();
+    if (auto* flash = breakFlash.Get())
+        flash->GetGameObject()->SetActive(false);
     if (Engine::Transform* h = height.Get()) {
         if (currData.isFallen) {
             h->SetLocalPosition({0.0f, PlaybackConfig::EntityFallenHeight, 0.0f});
@@ -182,11 +212,13 @@ void EntityGraphic::OnSkeletalEvent(const std::string& eventName) {
         SetSortingOrder(EntitySortingOrder::ActorBroken);
 }
 
-const EntityGraphic::EntityData* EntityGraphic::GetExplosiveOnCoord(MapData& map, Engine::Vector2Int coord) const {
+const EntityGraphic::EntityData* EntityGraphic::GetExplosiveOnCoord(MapData& map,
+                                                                    Engine::Vector2Int coord) const {
     if (!explosiveLogic)
         return nullptr;
     for (const EntityData* actor : map.GetEnabledActorsOnCoord(coord))
-        if (!actor->isFallen && actor->state != EntityState::Broken && actor->logicHash == explosiveLogic->Hash())
+        if (!actor->isFallen && actor->state != EntityState::Broken &&
+            actor->logicHash == explosiveLogic->Hash())
             return actor;
     return nullptr;
 }
@@ -210,6 +242,7 @@ void EntityGraphic::ShowLook(const EntityData& data) {
 
 void EntityGraphic::OnDestroy() {
     KillRunning(false);
+    breakSeq_.Kill();
 }
 
 } // namespace Tovrin::Core::Puzzle::Playback::Graphic

@@ -65,6 +65,10 @@ public:
     const Engine::Sprite* defaultSprite = nullptr;
     const Engine::Sprite* activatedSprite = nullptr;
     const Engine::Sprite* brokenSprite = nullptr;
+    // The moment of breaking: a flash that shows for `breakFlashDuration`, and a camera shake.
+    Engine::Ref<Engine::SpriteRenderer> breakFlash;
+    float breakFlashDuration = 0.3f;
+    bool shakeCamOnBreak = false;
 
     /// Called once by the level controller right after it made the view.
     void Initialize(MapData& currMap, const EntityData& currData);
@@ -98,9 +102,11 @@ protected:
 
     ::Tween::Sequence seq_;
     ::Tween::Tween tweener_;
+    ::Tween::Sequence breakSeq_;
 
 private:
     void StartFall();
+    void PlayBreak();
     void KillRunning(bool complete);
 
     int guid_ = -1;

@@ -57,7 +57,8 @@ void EntityGraphic_Player::OnAnimation(AnimType animType) {
     Engine::Transform* f = figure.Get() ? figure.Get() : GetTransform();
     // A little hop of joy on the goal.
     const Engine::Vector3 rest = f->LocalPosition();
-    seq.Append(::Tween::LocalMoveY(f, rest.y + 0.3f, successPoseDuration * 0.5f).SetEase(::Tween::Ease::OutQuad));
+    seq.Append(
+        ::Tween::LocalMoveY(f, rest.y + 0.3f, successPoseDuration * 0.5f).SetEase(::Tween::Ease::OutQuad));
     seq.Append(::Tween::LocalMoveY(f, rest.y, successPoseDuration * 0.5f).SetEase(::Tween::Ease::InQuad));
     return seq;
 }

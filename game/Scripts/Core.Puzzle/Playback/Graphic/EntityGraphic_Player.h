@@ -8,7 +8,8 @@ namespace Tovrin::Core::Puzzle::Playback::Graphic {
 
 /// The player's cat. Until the skeletal figure arrives it is drawn as a sprite that faces the way it
 /// last moved (`figure` is the transform that turns) and bobs for its clear pose.
-class EntityGraphic_Player : public EntityGraphic, public PlayComponent::AnimationEntity::IEntityAnimListener {
+class EntityGraphic_Player : public EntityGraphic,
+                             public PlayComponent::AnimationEntity::IEntityAnimListener {
 public:
     using AnimType = PlayComponent::AnimationEntity::EntityAnimType;
 
@@ -27,7 +28,8 @@ public:
 
     void OnUpdate(const EntityData& prevData, const EntityData& currData, Direction dir,
                   const TweenConfig& tweenConfig, ActionResultType actionResultType,
-                  Engine::Vector2Int currPlayerCoord, Engine::Vector2Int prevPlayerCoord, MapData& currMap) override;
+                  Engine::Vector2Int currPlayerCoord, Engine::Vector2Int prevPlayerCoord,
+                  MapData& currMap) override;
     void RevertToState(MapData& currMap, const EntityData& currData, Direction dir,
                        const TweenConfig& tweenConfig) override;
 
