@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "PlaybackFixture.h"
+#include "game/Scripts/Core.Puzzle/Playback/PlayComponent/PuzzleKeyInput.h"
 #include "game/Scripts/Module.Cartoon/CartoonSingleton.h"
 #include "game/Scripts/Module.Dialogue/DialogueSingleton.h"
 #include "platform/engine/Destroy.h"
@@ -228,6 +229,25 @@ TEST(PlaybackTurns, TheRestartNeverTouchesAControllerDestroyedOnTheWay) {
     Engine::Destroy(r.controller->GetGameObject());
     r.w.world.StepSeconds(2.0);
     EXPECT_EQ(r.Errors(), "");
+}
+
+} // namespace
+
+namespace {
+
+TEST(PuzzleKeyInput, TheStrongerAxisOfAMoveValueNamesTheDirection) {
+    using Tovrin::Core::Puzzle::Playback::PlayComponent::PuzzleKeyInput;
+    struct Case {
+        Engine::Vector2 value;
+        std::optional<Direction> dir;
+    };
+    const Case cases[] = {
+        {{1, 0}, Direction::Right}, {{-1, 0}, Direction::Left},       {{0, 1}, Direction::Up},
+        {{0, -1}, Direction::Down}, {{0.7f, 0.7f}, Direction::Right}, {{0.3f, -0.9f}, Direction::Down},
+        {{0, 0}, std::nullopt},     {{0.2f, -0.3f}, std::nullopt},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(PuzzleKeyInput::DirectionOf(c.value), c.dir) << c.value.x << ", " << c.value.y;
 }
 
 } // namespace
