@@ -302,3 +302,24 @@ TEST(PlaybackClear, TheBackButtonLeavesForTheHouseWithoutSavingOrTouchingTheRetu
 }
 
 } // namespace
+
+namespace {
+
+TEST(PlaybackStart, TheStartPlacesTheCameraAndPicksTheLevelsGradeOrTheDefault) {
+    const auto* evening = Engine::Assets::Load<Engine::ImageEffectProfile>("Puzzle/ImageEffects/Evening");
+    const auto* fallback = Engine::Assets::Load<Engine::ImageEffectProfile>("Puzzle/ImageEffects/Default");
+    for (const Engine::ImageEffectProfile* own :
+         {static_cast<const Engine::ImageEffectProfile*>(nullptr), evening}) {
+        PuzzleRun r;
+        auto* level = r.MakeLevel(OneStep, 5);
+        level->imageEffectProfile = own;
+        level->camPos = {3.0f, 2.5f};
+        level->camSize = 3.5f;
+        r.Open();
+        EXPECT_EQ(r.controller->imageEffect->Profile(), own ? own : fallback);
+        EXPECT_EQ(r.controller->camHolder->Position(), (Engine::Vector3{3.0f, 2.5f, -10.0f}));
+        EXPECT_FLOAT_EQ(r.controller->cam->OrthographicSize(), 3.5f);
+    }
+}
+
+} // namespace
