@@ -71,6 +71,10 @@ class Figure:
         self.animations.append(a)
         return a
 
+    def path(self):
+        """The skeleton file's asset path."""
+        return f"{os.path.dirname(self.folder)}/{self.name}"
+
     def animation_names(self):
         return [a.name for a in self.animations]
 
