@@ -238,11 +238,12 @@ def goal():
         f.attach(f"sparkle_{i}", "twinkle")
 
     a = f.animation("idle")
-    a.move("star", (0, 0, 0), (0.8, 0, 2), (1.6, 0, 0))
-    a.rotate("star", (0, 0), (0.4, 6), (1.2, -6), (1.6, 0))
-    for i in range(len(sparkles)):
-        t0 = 0.5 * i
-        a.scale(f"sparkle_{i}", (0, 1, 1), (t0 + 0.01, 0.2, 0.2), (t0 + 0.3, 1.2, 1.2), (t0 + 0.6, 0.2, 0.2), (1.6, 1, 1))
+    a.move("star", (0, 0, 0), (0.9, 0, 2), (1.8, 0, 0))
+    a.rotate("star", (0, 0), (0.45, 6), (1.35, -6), (1.8, 0))
+    for i in range(len(sparkles)):  # each sparkle twinkles once per loop, one after another
+        t0 = 0.4 * i
+        a.scale(f"sparkle_{i}", (0, 0.2, 0.2), (t0 + 0.05, 0.2, 0.2), (t0 + 0.35, 1.2, 1.2), (t0 + 0.65, 0.2, 0.2),
+                (1.8, 0.2, 0.2))
 
     a = f.animation("disappear")
     a.rotate("star", (0, 0, "linear"), (0.2, 120, "linear"), (0.4, 240, "linear"), (0.6, 360, "linear"))

@@ -159,7 +159,7 @@ def hint_figure():
         a.show("sign", (0, "sign_" + d))
         a.scale("sign", (0, 0.3, 0.3), (0.15, 1.15, 1.15, "out"), (0.25, 1, 1))
         a.move("sign", (0, 0, 0), (0.25, 0, 0), (0.5, dx, dy), (0.75, 0, 0))
-    f.animation("sign_none").show("sign", (0, ""))
+    f.animation("sign_none").show("sign", (0, ""), (0.1, ""))  # hides the sign; lasts a moment like the others
     f.animation("boing").scale("boing", (0, 1, 1), (0.08, 1.2, 0.82), (0.18, 0.9, 1.12), (0.3, 1, 1))
     return f
 
