@@ -50,11 +50,11 @@ def draw_rubble(face, dark):
 
 
 def draw_chip(face, light):
-    c = Canvas(7, 7)
-    c.polygon([(1, 2), (4, 1), (6, 4), (3, 6)], face)
-    c.put(3, 2, light, mask="inside")
+    c = Canvas(6, 6)
+    c.polygon([(1, 1.5), (3.5, 1), (5, 3.5), (2.5, 5)], face)
+    c.put(2, 2, light, mask="inside")
     c.outline()
-    return c, (3.5, 3.5)
+    return c, (3, 3)
 
 
 def draw_flash():
@@ -115,10 +115,10 @@ def block(name, face, light, dark, stripe, cracks, cap):
     f.slot("lamp", "lamp", "lamp_off")
     for d in DIRECTIONS:
         f.slot("cap_" + d, "cap_" + d)
-    for i in range(len(chips)):
-        f.slot(f"chip_{i}", f"chip_{i}")
     f.slot("electric", "root")
     f.slot("flash", "flash")
+    for i in range(len(chips)):  # the chips fly out over the flash
+        f.slot(f"chip_{i}", f"chip_{i}")
     f.attach("box", "box")
     f.attach("box", "rubble", y=-9)
     f.attach("lamp", "lamp_off")
@@ -142,12 +142,12 @@ def block(name, face, light, dark, stripe, cracks, cap):
     a.scale("box", (0, 1, 1), (0.08, 1.18, 1.18, "out"), (hit, 1, 1))
     a.show("box", (0, "box"), (hit, "rubble"))
     a.show("lamp", (0, "lamp_off"), (hit, ""))
-    a.show("flash", (hit, "flash"), (0.45, ""))
-    a.scale("flash", (hit, 0.4, 0.4), (0.32, 1.6, 1.6, "out"))
-    a.fade("flash", (hit, 1), (0.45, 0))
+    a.show("flash", (hit, "flash"), (0.5, ""))
+    a.scale("flash", (hit, 0.4, 0.4), (0.3, 1.5, 1.5, "out"))
+    a.fade("flash", (hit, 1), (0.28, 1), (0.5, 0))
     for i, (x, y, spin) in enumerate(chips):
         a.show(f"chip_{i}", (hit, "chip"), (0.8, ""))
-        a.move(f"chip_{i}", (hit, 0, 0), (0.7, x * 2.2, y * 2.2 - 6, "out"))
+        a.move(f"chip_{i}", (hit, 0, 0), (0.7, x * 2.6, y * 2.6 - 6, "out"))
         a.rotate(f"chip_{i}", (hit, 0, "linear"), (0.7, spin * 3, "linear"))
         a.fade(f"chip_{i}", (hit, 1), (0.5, 1), (0.8, 0))
     a.fire(hit, BROKEN)

@@ -115,7 +115,8 @@ SLOTS = ["shadow", "tail", "leg_bf", "leg_ff", "body", "gear", "leg_bn", "leg_fn
 def build_cat(name, folder, coat, default_mix=0.1):
     """The common rig (nine bones); callers add skins and animations."""
     f = Figure(name, folder, default_mix)
-    f.bone("root", y=-12)
+    # Nose to tail the cat is wider than a cell; drawn at 0.8 it stays inside its own cell.
+    f.bone("root", y=-12, scale=(0.8, 0.8))
     # Hops and squashes move "hop", which sits at the feet, so that the shadow stays on the ground.
     f.bone("hop", "root")
     f.bone("body", "hop", y=8)

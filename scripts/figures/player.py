@@ -1,6 +1,6 @@
 """The player's cat: spawn, idle, a move per axis and turn result, the return, the clear pose, three skins."""
 
-from cat import Coat, blink, breathe, build_cat
+from cat import SLOTS, Coat, blink, breathe, build_cat
 from pixels import Canvas, rgb
 
 KICK = "kick_smoke"
@@ -47,6 +47,11 @@ def draw_ring():
     c.rect(2, 6, 24, 7.3, rgb("#f58b74"), mask="inside")
     c.outline()
     return c, (13, 8.5)
+
+
+def paw_in_front():
+    """The draw order with the raised front paw over the face, for the clear pose's wave."""
+    return [s for s in SLOTS if s != "leg_fn"] + ["leg_fn"]
 
 
 def add_skins(f):
@@ -132,17 +137,29 @@ def build(content):
     a.fade("shadow", (0, 1), (0.6, 0))
 
     a = f.animation("success_pose")  # the clear: a jump, then the paw raised high; it holds its last pose
-    a.move("hop", (0, 0, 0), (0.12, 0, -1), (0.32, 0, 14, "out"), (0.52, 0, 0, "in"))
+    # Standing up turns the cat about its hind feet, so the hop also lifts it by what the turn lowers its rear.
+    a.move("hop", (0, 0, 0), (0.12, 0, -1), (0.32, 0, 14, "out"), (0.52, 0, 4.5, "in"), (1.0, 0, 4.5))
     a.scale("hop", (0, 1, 1), (0.12, 1.2, 0.8), (0.32, 0.92, 1.1), (0.52, 1.2, 0.82), (0.64, 1, 1))
-    a.rotate("leg_fn", (0, 0), (0.3, 140, "out"), (1.0, 140))
-    a.rotate("head", (0, 0), (0.32, 12), (1.0, 8))
+    # It stands up on its hind legs with both front paws thrown forward and up, head back.
+    a.rotate("hop", (0, 0), (0.32, 28, "out"), (1.0, 28))
+    a.rotate("leg_fn", (0, 0), (0.3, 115, "out"), (0.65, 100), (1.0, 115))
+    a.rotate("leg_ff", (0, 0), (0.3, 95, "out"), (0.65, 110), (1.0, 95))
+    a.rotate("leg_bn", (0, 0), (0.32, -28), (1.0, -28))
+    a.rotate("leg_bf", (0, 0), (0.32, -28), (1.0, -28))
+    a.rotate("head", (0, 0), (0.32, -10), (1.0, -14))
     a.rotate("tail", (0, 0), (0.32, -25), (1.0, -18))
     a.show("eyes", (0, "eyes_open"), (0.12, "eyes_happy"))
+    a.order(0.2, paw_in_front())
 
     a = f.animation("success_return")  # a wave back towards the player, ending in the rest pose
-    a.rotate("leg_fn", (0, 140), (0.2, 105), (0.4, 145), (0.6, 105), (0.8, 0))
-    a.rotate("head", (0, 8), (0.8, 0))
+    a.rotate("hop", (0, 28), (0.6, 28), (0.8, 0))
+    a.rotate("leg_fn", (0, 115), (0.2, 150), (0.4, 110), (0.6, 150), (0.8, 0))
+    a.rotate("leg_ff", (0, 95), (0.6, 95), (0.8, 0))
+    a.rotate("leg_bn", (0, -28), (0.6, -28), (0.8, 0))
+    a.rotate("leg_bf", (0, -28), (0.6, -28), (0.8, 0))
+    a.rotate("head", (0, -14), (0.8, 0))
     a.rotate("tail", (0, -18), (0.4, 10), (0.8, 0))
-    a.move("hop", (0, 0, 0), (0.6, 0, 0), (0.7, 0, 4, "out"), (0.8, 0, 0, "in"))
+    a.move("hop", (0, 0, 4.5), (0.6, 0, 4.5), (0.7, 0, 6, "out"), (0.8, 0, 0, "in"))
     a.show("eyes", (0, "eyes_happy"), (0.75, "eyes_open"))
+    a.order(0, paw_in_front()).order(0.6, [])
     return f
