@@ -370,6 +370,8 @@ void AnimationState::Queue(Kind kind, const TrackEntryPtr& entry, Event event) {
 void AnimationState::Drain() {
     if (draining_)
         return;
+    // A listener may drop the state's owner (new skeleton data, say): the state lives until the pass ends.
+    auto keepAlive = weak_from_this().lock();
     draining_ = true;
     // Listeners may queue more notes while this runs; they are delivered in the same pass.
     for (std::size_t i = 0; i < notes_.size(); ++i) {

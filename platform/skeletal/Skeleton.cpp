@@ -28,6 +28,7 @@ Skeleton::Skeleton(const SkeletonData& data) : data_(&data) {
     for (std::size_t i = 0; i < slots_.size(); ++i)
         slots_[i].data = &data.slots[i];
     skin_ = data.DefaultSkin();
+    ResolveSetupAttachments();
     SetToSetupPose();
     UpdateWorldTransform();
 }
@@ -57,8 +58,16 @@ void Skeleton::SetSlotsToSetupPose() {
     for (std::size_t i = 0; i < slots_.size(); ++i) {
         drawOrder_[i] = static_cast<int>(i);
         slots_[i].color = slots_[i].data->color;
+        slots_[i].attachment = setupAttachments_[i];
+    }
+}
+
+// The pose is rebuilt from the setup pose every frame, so the setup pictures are looked up once per skin.
+void Skeleton::ResolveSetupAttachments() {
+    setupAttachments_.resize(slots_.size());
+    for (std::size_t i = 0; i < slots_.size(); ++i) {
         const auto& name = slots_[i].data->attachment;
-        slots_[i].attachment = name.empty() ? nullptr : GetAttachment(static_cast<int>(i), name);
+        setupAttachments_[i] = name.empty() ? nullptr : GetAttachment(static_cast<int>(i), name);
     }
 }
 
@@ -73,6 +82,7 @@ bool Skeleton::SetSkin(std::string_view name) {
                 slots_[i].attachment = swapped;
     }
     skin_ = skin;
+    ResolveSetupAttachments();
     return true;
 }
 

@@ -75,11 +75,14 @@ public:
     void UpdateWorldTransform();
 
 private:
+    void ResolveSetupAttachments();
+
     const SkeletonData* data_;
     std::vector<Bone> bones_;
     std::vector<Slot> slots_;
     std::vector<int> drawOrder_;
     const SkinData* skin_ = nullptr;
+    std::vector<const RegionAttachment*> setupAttachments_; // per slot, through the current skin
     Engine::Color color_ = Engine::Color::White();
     bool flipX_ = false;
 };
