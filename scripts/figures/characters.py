@@ -71,7 +71,7 @@ def hint_figure():
     f.bone("boing", "float")
     f.bone("head", "boing")
     f.bone("antenna", "head", x=-2, y=7)
-    f.bone("sign", "root", y=30)
+    f.bone("sign", "root", y=38)
 
     c = Canvas(22, 20)
     c.polygon([(2.5, 7), (4, 0.5), (9, 4)], rgb("#b7c3f2"))
@@ -186,11 +186,15 @@ def house_cat(name, coat):
         a.rotate(leg, (0, 0), (0.15, 30 * sign), (0.45, -30 * sign), (0.6, 0))
     a.move("hop", (0, 0, 0), (0.15, 0, 1.5), (0.3, 0, 0), (0.45, 0, 1.5), (0.6, 0, 0))
     a = f.animation("sit")
-    a.rotate("hop", (0, 18), (1.0, 18), (2.0, 18))
-    a.rotate("leg_bn", (0, -60), (2.0, -60))
-    a.rotate("leg_bf", (0, -60), (2.0, -60))
-    a.rotate("leg_fn", (0, -18), (2.0, -18))
-    a.rotate("leg_ff", (0, -18), (2.0, -18))
+    # Sitting turns the body up about its rear, which the lift keeps on the ground; the front legs reach
+    # down to the floor and the hind legs fold under.
+    a.rotate("hop", (0, 18), (2.0, 18))
+    a.move("hop", (0, 0, 2.8), (2.0, 0, 2.8))
+    a.rotate("leg_bn", (0, -70), (2.0, -70))
+    a.rotate("leg_bf", (0, -70), (2.0, -70))
+    for leg in ("leg_fn", "leg_ff"):
+        a.rotate(leg, (0, -18), (2.0, -18))
+        a.scale(leg, (0, 1, 1.45), (2.0, 1, 1.45))
     a.rotate("head", (0, -14), (1.0, -10), (2.0, -14))
     blink(a, 1.5)
     a = f.animation("sleep")
