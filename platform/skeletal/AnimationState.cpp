@@ -128,9 +128,9 @@ TrackEntryPtr AnimationState::SetEmptyAnimation(int track, float mixDuration) {
 }
 
 TrackEntryPtr AnimationState::AddEmptyAnimation(int track, float mixDuration, float delay) {
-    bool queued = static_cast<bool>(Last(track));
-    auto entry = AddAnimation(track, SkeletonData::EmptyAnimation(), false, delay <= 0.0f ? 1.0f : delay);
-    entry->SetMixDuration(mixDuration, queued ? delay : std::max(delay, 0.0f));
+    auto entry = AddAnimation(track, SkeletonData::EmptyAnimation(), false, delay);
+    // Counted from the previous end, the delay must leave room for this fade rather than the default mix.
+    entry->SetMixDuration(mixDuration, entry->Previous() ? delay : entry->Delay());
     return entry;
 }
 

@@ -247,6 +247,10 @@ TEST_F(AnimationStateTest, QueuedEmptyAnimationFadesOutAtTheEnd) {
     EXPECT_NEAR(Body(), 0.5f * 67.5f, 1e-3f) << "idle at 0.75 s, half faded";
     state.Update(0.25f);
     EXPECT_EQ(state.GetCurrent(0), nullptr);
+    // On an empty track it is current at once; a positive delay holds it.
+    EXPECT_FLOAT_EQ(state.AddEmptyAnimation(2, 0.3f, -1.0f)->Delay(), 0.0f);
+    EXPECT_FLOAT_EQ(state.AddEmptyAnimation(3, 0.3f, 0.5f)->Delay(), 0.5f);
+    EXPECT_FLOAT_EQ(state.GetCurrent(3)->MixDuration(), 0.3f);
 }
 
 TEST_F(AnimationStateTest, ClearTrackEndsItsEntriesAndDropsTheQueue) {
