@@ -38,7 +38,9 @@ bool Has(::Skeletal::SkeletonComponent& figure, const std::string& animation) {
     return data && data->FindAnimation(animation);
 }
 
-std::string FigureName(::Skeletal::SkeletonComponent& figure) { return figure.GetGameObject()->Name(); }
+std::string FigureName(::Skeletal::SkeletonComponent& figure) {
+    return figure.GetGameObject()->Name();
+}
 
 } // namespace
 
@@ -95,7 +97,8 @@ void FigureViewer::Show(::Skeletal::SkeletonComponent& figure, bool focused) {
             camera->SetOrthographicSize(focusSize);
     }
     if (!choice_->skin.empty() && !figure.SetSkin(choice_->skin))
-        Engine::Log::Warning("FigureViewer: " + FigureName(figure) + " has no skin \"" + choice_->skin + "\"");
+        Engine::Log::Warning("FigureViewer: " + FigureName(figure) + " has no skin \"" + choice_->skin +
+                             "\"");
     Shown shown{&figure};
     auto* state = figure.GetAnimationState();
     bool played = false;
@@ -105,7 +108,8 @@ void FigureViewer::Show(::Skeletal::SkeletonComponent& figure, bool focused) {
             continue;
         if (!Has(figure, name)) {
             if (focused)
-                Engine::Log::Warning("FigureViewer: " + FigureName(figure) + " has no animation \"" + name + "\"");
+                Engine::Log::Warning("FigureViewer: " + FigureName(figure) + " has no animation \"" + name +
+                                     "\"");
             continue;
         }
         state->SetAnimation(static_cast<int>(track), name, true);

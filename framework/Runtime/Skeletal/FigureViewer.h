@@ -16,9 +16,9 @@ namespace Brasko::Skeletal {
 /// Shows figures for looking at them, with no editor. What to show comes from the command line (or
 /// `Configure`, for tests): `--figure NAME` keeps only the figure whose object has that name, moves it to
 /// the viewer and zooms the main camera to `focusSize`; `--anim A[,B...]` plays A on track 0, B on track
-/// 1 and so on, looping (an empty item leaves its track empty); `--skin NAME` changes the skin; `--then NAME --then-at S [--mix M]` cross-fades
-/// track 0 into another animation S seconds in. A figure given no animation cycles through all of its
-/// own, one every `cycleSeconds`.
+/// 1 and so on, looping (an empty item leaves its track empty); `--skin NAME` changes the skin; `--then NAME
+/// --then-at S [--mix M]` cross-fades track 0 into another animation S seconds in. A figure given no
+/// animation cycles through all of its own, one every `cycleSeconds`.
 class FigureViewer : public Engine::Behaviour {
 public:
     struct Choice {

@@ -55,7 +55,8 @@ TEST_F(FigureViewerScene, WithoutAChoiceEveryFigureCyclesThroughItsAnimations) {
     for (std::size_t i = 0; i < figures.size(); ++i) {
         SCOPED_TRACE(figures[i]->GetGameObject()->Name());
         const auto& animations = figures[i]->GetSkeletonData()->animations;
-        EXPECT_EQ(FigureViewer::Playing(*figures[i]), animations.size() > 1 ? animations[1].Name() : first[i]);
+        EXPECT_EQ(FigureViewer::Playing(*figures[i]),
+                  animations.size() > 1 ? animations[1].Name() : first[i]);
     }
     EXPECT_TRUE(world.Errors().empty());
 }

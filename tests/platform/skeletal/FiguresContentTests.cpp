@@ -51,10 +51,9 @@ Names PlayerMoves() {
 }
 
 const Names HouseCats = {"Nabi", "Daisy", "Alex", "Sandy", "Sunny", "Ash", "Ember"};
-const Names HouseCatAnimations = {"idle",     "walk",  "sit",       "sleep",       "eat",         "play",
-                                  "grabbed",  "dropped", "feedback", "happy", "tail_idle", "tail_special"};
-const Names BlockAnimations =
-    Join({{"idle", "activated", "exploded", "fade", "electric"}, Prefixed("dir_")});
+const Names HouseCatAnimations = {"idle",    "walk",    "sit",      "sleep", "eat",       "play",
+                                  "grabbed", "dropped", "feedback", "happy", "tail_idle", "tail_special"};
+const Names BlockAnimations = Join({{"idle", "activated", "exploded", "fade", "electric"}, Prefixed("dir_")});
 
 std::vector<FigureNames> Figures() {
     std::vector<FigureNames> figures = {
@@ -91,7 +90,9 @@ protected:
     Engine::Testing::HeadlessWorld world{ContentOptions()};
 };
 
-const SkeletonData& LoadFigure(const std::string& path) { return *Engine::Assets::Load<SkeletonData>(path); }
+const SkeletonData& LoadFigure(const std::string& path) {
+    return *Engine::Assets::Load<SkeletonData>(path);
+}
 
 // Every property an animation keys, as "bone:rotate", "slot:alpha" and so on.
 std::set<std::string> Keyed(const Animation& animation) {
@@ -180,7 +181,8 @@ TEST_F(FiguresContent, OverlaysKeyNothingThatTrackZeroKeys) {
             auto mainKeys = Keyed(main);
             for (const auto& overlay : c.overlays)
                 for (const auto& key : Keyed(*data.FindAnimation(overlay)))
-                    EXPECT_FALSE(mainKeys.contains(key)) << overlay << " and " << main.Name() << " both key " << key;
+                    EXPECT_FALSE(mainKeys.contains(key))
+                        << overlay << " and " << main.Name() << " both key " << key;
         }
     }
 }
@@ -194,10 +196,12 @@ TEST_F(FiguresContent, PlayerSkinsDressTheCatAndThePlainSkinAddsNothing) {
     ASSERT_GE(gear, 0);
     auto pictures = [&](std::string_view skin) {
         EXPECT_TRUE(skeleton.SetSkin(skin)) << skin;
-        return std::pair(skeleton.GetAttachment(hat, "hat")->sprite, skeleton.GetAttachment(gear, "gear")->sprite);
+        return std::pair(skeleton.GetAttachment(hat, "hat")->sprite,
+                         skeleton.GetAttachment(gear, "gear")->sprite);
     };
     const auto plain = pictures("plain");
-    EXPECT_EQ(plain, std::pair(data.DefaultSkin()->Find(hat, "hat")->sprite, data.DefaultSkin()->Find(gear, "gear")->sprite));
+    EXPECT_EQ(plain, std::pair(data.DefaultSkin()->Find(hat, "hat")->sprite,
+                               data.DefaultSkin()->Find(gear, "gear")->sprite));
     const auto combat = pictures("combat");
     const auto lifeguard = pictures("lifeguard");
     EXPECT_NE(combat.first, plain.first);
