@@ -16,7 +16,7 @@
 #include "platform/engine/Transform.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/RectTransform.h"
-#include "support/HeadlessWorld.h"
+#include "support/EffectRig.h"
 
 using namespace Brasko::Effect;
 using Brasko::Data::EasePairTweenConfig;
@@ -31,36 +31,8 @@ namespace {
 // Steps are 1/64 s, so the times below are whole numbers of frames and linear values are exact.
 constexpr float Frame = 1.0f / 64.0f;
 
-struct EffectFixture : ::testing::Test {
-    Engine::Testing::HeadlessWorld world;
-    std::vector<std::unique_ptr<EasePairTweenConfig>> presets;
-
-    const EasePairTweenConfig* Linear(float duration, float delayA = 0.0f, float delayB = 0.0f) {
-        auto preset = std::make_unique<EasePairTweenConfig>();
-        preset->duration = duration;
-        preset->delayA = delayA;
-        preset->delayB = delayB;
-        preset->easeA = ::Tween::Ease::Linear;
-        preset->easeB = ::Tween::Ease::Linear;
-        presets.push_back(std::move(preset));
-        return presets.back().get();
-    }
-    // Built switched off, so that fields are set before the object wakes.
-    GameObject* Panel(const char* name = "Panel") {
-        GameObject* go = GameObject::Create(name);
-        go->SetActive(false);
-        go->AddComponent<RectTransform>();
-        go->AddComponent<CanvasGroup>();
-        return go;
-    }
-    RectTransform* Marker(Vector2 at) {
-        auto* rt = GameObject::Create("Marker")->AddComponent<RectTransform>();
-        rt->SetAnchoredPosition(at);
-        return rt;
-    }
+struct EffectFixture : ::testing::Test, Engine::Testing::EffectRig {
     static float Alpha(GameObject* go) { return go->GetComponent<CanvasGroup>()->Alpha(); }
-    // The frame in which a tween made now first updates (elapsed 0); later steps count from there.
-    void Begin() { world.StepFrames(1); }
 };
 
 using SimpleFadeEffectTest = EffectFixture;

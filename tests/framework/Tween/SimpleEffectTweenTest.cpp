@@ -14,7 +14,7 @@
 #include "platform/engine/Ref.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/RectTransform.h"
-#include "support/HeadlessWorld.h"
+#include "support/EffectRig.h"
 
 using Brasko::Data::EasePairTweenConfig;
 using Brasko::Tween::Effect::SimpleEffectTween_Fade;
@@ -34,40 +34,7 @@ namespace {
 // Steps are 1/64 s, so every time below is a whole number of frames and every linear value is exact.
 constexpr float Frame = 1.0f / 64.0f;
 
-std::unique_ptr<EasePairTweenConfig> LinearPreset(float duration, float delayA = 0.0f, float delayB = 0.0f) {
-    auto preset = std::make_unique<EasePairTweenConfig>();
-    preset->duration = duration;
-    preset->delayA = delayA;
-    preset->delayB = delayB;
-    preset->easeA = ::Tween::Ease::Linear;
-    preset->easeB = ::Tween::Ease::Linear;
-    return preset;
-}
-
-struct EffectTweenFixture : ::testing::Test {
-    Engine::Testing::HeadlessWorld world;
-    std::vector<std::unique_ptr<EasePairTweenConfig>> presets;
-
-    const EasePairTweenConfig* Preset(float duration, float delayA = 0.0f, float delayB = 0.0f) {
-        presets.push_back(LinearPreset(duration, delayA, delayB));
-        return presets.back().get();
-    }
-    // Built switched off, so that fields are set before the object wakes.
-    GameObject* Panel(const char* name = "Panel") {
-        GameObject* go = GameObject::Create(name);
-        go->SetActive(false);
-        go->AddComponent<RectTransform>();
-        go->AddComponent<CanvasGroup>();
-        return go;
-    }
-    RectTransform* Marker(Vector2 at) {
-        auto* rt = GameObject::Create("Marker")->AddComponent<RectTransform>();
-        rt->SetAnchoredPosition(at);
-        return rt;
-    }
-    // The frame in which a tween made now first updates (elapsed 0), so later steps count from 0.
-    void Begin() { world.StepFrames(1); }
-};
+struct EffectTweenFixture : ::testing::Test, Engine::Testing::EffectRig {};
 
 using SimpleEffectTweenTest = EffectTweenFixture;
 
@@ -75,7 +42,7 @@ TEST_F(SimpleEffectTweenTest, FadeWithResetShowsZeroAtOnceAndReachesOneAfterDela
     GameObject* go = Panel();
     go->SetActive(true);
     auto* fade = go->AddComponent<SimpleEffectTween_Fade>();
-    fade->SetConfig(Preset(1.0f, 0.5f));
+    fade->SetConfig(Linear(1.0f, 0.5f));
     auto* group = go->GetComponent<CanvasGroup>();
     group->SetAlpha(0.7f);
 
@@ -97,7 +64,7 @@ TEST_F(SimpleEffectTweenTest, FadeWithResetShowsZeroAtOnceAndReachesOneAfterDela
 TEST_F(SimpleEffectTweenTest, FadeOutWithResetSwitchesOnAtOneOnlyWhenItStarts) {
     GameObject* go = Panel();
     auto* fade = go->AddComponent<SimpleEffectTween_Fade>();
-    fade->SetConfig(Preset(1.0f, 0.0f, 0.25f));
+    fade->SetConfig(Linear(1.0f, 0.0f, 0.25f));
     auto* group = go->GetComponent<CanvasGroup>();
     group->SetAlpha(0.3f);
 
@@ -131,7 +98,7 @@ TEST_P(SimpleEffectTweenInitMode, RunsItsEffectWhenTheObjectIsEnabled) {
     const InitCase& c = GetParam();
     GameObject* go = Panel();
     auto* fade = go->AddComponent<SimpleEffectTween_Fade>();
-    fade->SetConfig(Preset(0.5f));
+    fade->SetConfig(Linear(0.5f));
     fade->SetInitMode(c.mode);
     fade->SetDisableMode(DisableModeType::Disable);
     go->GetComponent<CanvasGroup>()->SetAlpha(0.5f);
@@ -154,7 +121,7 @@ TEST_F(SimpleEffectTweenTest, DisableModeDisableSwitchesOffAfterHidingAndEnableE
     GameObject* go = Panel();
     go->SetActive(true);
     auto* fade = go->AddComponent<SimpleEffectTween_Fade>();
-    fade->SetConfig(Preset(0.5f));
+    fade->SetConfig(Linear(0.5f));
     fade->SetDisableMode(DisableModeType::Disable);
 
     fade->DisableEffect(true);
@@ -177,7 +144,7 @@ TEST_F(SimpleEffectTweenTest, DisableModeDestroyRemovesTheObjectAfterHiding) {
     GameObject* go = Panel();
     go->SetActive(true);
     auto* fade = go->AddComponent<SimpleEffectTween_Fade>();
-    fade->SetConfig(Preset(0.25f));
+    fade->SetConfig(Linear(0.25f));
     fade->SetDisableMode(DisableModeType::Destroy);
     Engine::Ref<GameObject> ref(go);
 
@@ -193,7 +160,7 @@ TEST_F(SimpleEffectTweenTest, StartingTheOtherDirectionKillsTheRunningTweenAndDi
     GameObject* go = Panel();
     go->SetActive(true);
     auto* fade = go->AddComponent<SimpleEffectTween_Fade>();
-    fade->SetConfig(Preset(1.0f));
+    fade->SetConfig(Linear(1.0f));
     ::Tween::Tween in = fade->EnableEffect(true);
     Begin();
     ::Tween::Tween out = fade->DisableEffect(false);
@@ -207,7 +174,7 @@ TEST_F(SimpleEffectTweenTest, MoveRectGoesToTheMarkersFromWhereverItIs) {
     GameObject* go = Panel();
     go->SetActive(true);
     auto* move = go->AddComponent<SimpleEffectTween_MoveRectTransform>();
-    move->SetConfig(Preset(0.5f));
+    move->SetConfig(Linear(0.5f));
     move->startPos = Marker({-100, 0});
     move->endPos = Marker({100, 40});
     auto* rt = go->GetComponent<RectTransform>();
@@ -251,7 +218,7 @@ TEST_P(SimpleEffectSequenceOrder, PlaysMembersByPriorityAppendedOrJoined) {
         auto* member = go->AddComponent<SimpleEffectTween_MoveRectTransform>();
         member->SetPriority(m.priority);
         member->SetSequenceMode(m.mode);
-        member->SetConfig(Preset(m.duration));
+        member->SetConfig(Linear(m.duration));
         member->startPos = Marker({0, 0});
         member->endPos = Marker({64, 0});
         member->_rt = Marker({0, 0});
@@ -299,12 +266,12 @@ TEST_F(SimpleEffectTweenTest, SequenceLeavesOutModeNoneMembersWhichStillRunTheir
     GameObject* go = Panel();
     auto* inSequence = go->AddComponent<SimpleEffectTween_MoveRectTransform>();
     inSequence->SetSequenceMode(SequenceModeType::Append);
-    inSequence->SetConfig(Preset(0.5f));
+    inSequence->SetConfig(Linear(0.5f));
     inSequence->endPos = Marker({64, 0});
     inSequence->_rt = Marker({0, 0});
     auto* fade = go->AddComponent<SimpleEffectTween_Fade>(); // SequenceMode None
     fade->SetInitMode(InitModeType::EnableEffect);
-    fade->SetConfig(Preset(0.5f));
+    fade->SetConfig(Linear(0.5f));
     auto* sequence = go->AddComponent<SimpleEffectSequence>();
     go->SetActive(true);
 
@@ -321,7 +288,7 @@ TEST_F(SimpleEffectTweenTest, SequenceDestroyModeActsAsSoonAsTheShowingSequenceC
     GameObject* go = Panel();
     auto* fade = go->AddComponent<SimpleEffectTween_Fade>();
     fade->SetSequenceMode(SequenceModeType::Append);
-    fade->SetConfig(Preset(0.5f));
+    fade->SetConfig(Linear(0.5f));
     auto* sequence = go->AddComponent<SimpleEffectSequence>();
     sequence->SetInitMode(InitModeType::EnableEffect);
     sequence->SetDisableMode(DisableModeType::Destroy);
@@ -349,7 +316,7 @@ TEST_F(SimpleEffectTweenTest, SequenceHidingAppliesEachMembersDisableModeButNotI
         auto* fade = go->AddComponent<SimpleEffectTween_Fade>();
         fade->SetSequenceMode(SequenceModeType::Append);
         fade->SetDisableMode(c.memberMode);
-        fade->SetConfig(Preset(0.5f));
+        fade->SetConfig(Linear(0.5f));
         auto* sequence = go->AddComponent<SimpleEffectSequence>();
         sequence->SetDisableMode(c.sequenceMode);
         go->SetActive(true);
@@ -387,7 +354,7 @@ TEST_P(SimpleMoveEffectWithPosAutoStart, PlacesAndSlidesWhenEnabled) {
     auto* move = go->AddComponent<SimpleMoveEffect_WithPos>();
     move->startPos = {-64, 0};
     move->endPos = {64, 32};
-    move->config = Preset(0.5f, 0.25f, 0.125f);
+    move->config = Linear(0.5f, 0.25f, 0.125f);
     move->autoStartMode = c.mode;
 
     go->SetActive(true);
@@ -408,7 +375,7 @@ TEST_F(SimpleEffectTweenTest, MoveWithPosUsesDelayAPerDirectionAndDoesNotStopAnE
     GameObject* go = Panel();
     auto* move = go->AddComponent<SimpleMoveEffect_WithPos>();
     move->endPos = {64, 0};
-    move->config = Preset(0.5f, 0.25f, 0.125f);
+    move->config = Linear(0.5f, 0.25f, 0.125f);
     go->SetActive(true);
 
     ::Tween::Tween in = move->EffectIn();
