@@ -42,7 +42,8 @@ TEST(HouseSimulation, SevenCatsForTenMinutesStayOnTheFloorKeepGoingAndUseWhatThe
     std::vector<CatBrain*> cats;
     for (CatFlag flag : CatFSM::Utility::CatFlagUtility::ToList(CatFlag::All)) {
         const Engine::Vector3 at{Engine::Random::Range(-4.0f, 4.0f), 0, Engine::Random::Range(-2.5f, 2.5f)};
-        cats.push_back(MakeCat(assets, "Cat" + std::to_string(static_cast<int>(flag)), flag, at, &assets.idle, box));
+        cats.push_back(
+            MakeCat(assets, "Cat" + std::to_string(static_cast<int>(flag)), flag, at, &assets.idle, box));
     }
     ASSERT_EQ(cats.size(), 7u);
     world.StepFrames(1);

@@ -107,7 +107,8 @@ inline Engine::Nav::NavMeshFloor* MakeFloor() {
     return floor;
 }
 
-inline Engine::GameObject* Child(Engine::GameObject* parent, const std::string& name, Engine::Vector3 local = {}) {
+inline Engine::GameObject* Child(Engine::GameObject* parent, const std::string& name,
+                                 Engine::Vector3 local = {}) {
     auto* go = Engine::GameObject::Create(name);
     go->GetTransform()->SetParent(parent->GetTransform(), false);
     go->GetTransform()->SetLocalPosition(local);

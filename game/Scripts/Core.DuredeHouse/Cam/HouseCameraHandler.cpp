@@ -74,7 +74,8 @@ void HouseCameraHandler::OnDestroy() {
     const float current = cam->OrthographicSize();
     if (Engine::Mathf::Approximately(a, current))
         return {};
-    const ::Tween::Ease ease = zoomTweenConfig ? zoomTweenConfig->GetEase(a < current) : ::Tween::Ease::Linear;
+    const ::Tween::Ease ease =
+        zoomTweenConfig ? zoomTweenConfig->GetEase(a < current) : ::Tween::Ease::Linear;
     _zoomTweener.Kill();
     _zoomTweener = ::Tween::OrthoSize(cam.Get(), a, zoomTweenConfig ? zoomTweenConfig->duration : 0.0f)
                        .SetEase(ease)

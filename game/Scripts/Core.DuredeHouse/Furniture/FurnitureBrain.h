@@ -9,11 +9,9 @@
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Math/Vector2.h"
 #include "platform/engine/Ref.h"
+#include "platform/engine/Transform.h"
 #include "platform/tween/Sequence.h"
 
-namespace Engine {
-class Transform;
-}
 namespace Brasko::Module::Audio::Data::Base {
 class AudioRefBase;
 }
@@ -43,7 +41,8 @@ public:
     /// The cat is brought to the piece (dropped on it, or accepted by TryEnterCat).
     void OnCatEnter(CatFSM::CatBrain* newCat);
     CatFSM::Architecture::CatFeedback EvaluateCat(const CatFSM::CatBrain* cat) const;
-    ::Tween::Sequence CatIn(CatFSM::CatBrain* cat, Engine::Transform* pivot, const CatFSM::Utility::CatAnimation* anim);
+    ::Tween::Sequence CatIn(CatFSM::CatBrain* cat, Engine::Transform* pivot,
+                            const CatFSM::Utility::CatAnimation* anim);
     void CatOut(CatFSM::CatBrain* cat, const CatFSM::State::CatStateSO* state, bool isPositive);
     /// The cat was picked up while using the piece.
     void CatCancel(CatFSM::CatBrain* cat);

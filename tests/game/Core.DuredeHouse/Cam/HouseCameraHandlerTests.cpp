@@ -75,8 +75,11 @@ TEST_F(HouseCameraTest, ZoomsAreClampedAndAZoomToTheCurrentSizeIsNone) {
         bool tween;
         float expected;
     };
-    const Case cases[] = {{6.0f, false, 6.0f}, {1.0f, true, 3.0f}, {3.0f, false, 3.0f},
-                          {20.0f, true, 7.0f}, {5.0f, true, 5.0f}};
+    const Case cases[] = {{6.0f, false, 6.0f},
+                          {1.0f, true, 3.0f},
+                          {3.0f, false, 3.0f},
+                          {20.0f, true, 7.0f},
+                          {5.0f, true, 5.0f}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.request);
         auto t = h->DoZoom(c.request);

@@ -29,7 +29,9 @@ TEST_F(CatBrainTest, WeightedChoiceFollowsWeightsAndCatRestrictions) {
         std::map<const CatStateSO*, double> expectedShare; // others never
     };
     const Case cases[] = {
-        {"weights 0.2 and 0.6", CatFlag::Nabi, {{&a, CatFlag::All, 0.2f}, {&b, CatFlag::All, 0.6f}},
+        {"weights 0.2 and 0.6",
+         CatFlag::Nabi,
+         {{&a, CatFlag::All, 0.2f}, {&b, CatFlag::All, 0.6f}},
          {{&a, 0.25}, {&b, 0.75}}},
         {"an entry for Daisy only never serves Nabi",
          CatFlag::Nabi,
@@ -41,10 +43,15 @@ TEST_F(CatBrainTest, WeightedChoiceFollowsWeightsAndCatRestrictions) {
          {{&a, 0.5}, {&b, 0.5}}},
         {"no state, no weight or a negative weight disable an entry",
          CatFlag::Sunny,
-         {{nullptr, CatFlag::All, 1.0f}, {&a, CatFlag::All, 0.0f}, {&b, CatFlag::All, -1.0f},
+         {{nullptr, CatFlag::All, 1.0f},
+          {&a, CatFlag::All, 0.0f},
+          {&b, CatFlag::All, -1.0f},
           {&c, CatFlag::All, 0.1f}},
          {{&c, 1.0}}},
-        {"nothing serves the cat: the state repeats", CatFlag::Ash, {{&a, CatFlag::Nabi, 1.0f}}, {{&from, 1.0}}},
+        {"nothing serves the cat: the state repeats",
+         CatFlag::Ash,
+         {{&a, CatFlag::Nabi, 1.0f}},
+         {{&from, 1.0}}},
         {"no transitions: the state repeats", CatFlag::Ash, {}, {{&from, 1.0}}},
     };
     auto* cat = MakeCat(assets, "Nabi", CatFlag::Nabi, {0, 0, 0});

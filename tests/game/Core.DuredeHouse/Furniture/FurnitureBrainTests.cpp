@@ -14,14 +14,18 @@ protected:
         MakeFloor();
     }
     FakeHearts* AddHearts() { return Engine::GameObject::Create("Hearts")->AddComponent<FakeHearts>(); }
-    static FakeAnimator* AnimatorOf(FurnitureBrain* b) { return b->GetGameObject()->GetComponent<FakeAnimator>(); }
+    static FakeAnimator* AnimatorOf(FurnitureBrain* b) {
+        return b->GetGameObject()->GetComponent<FakeAnimator>();
+    }
     static FakeHighlighter* HighlighterOf(FurnitureBrain* b) {
         return b->GetGameObject()->GetComponent<FakeHighlighter>();
     }
     static Engine::Vector3 PivotOf(FurnitureBrain* b, const char* name) {
         return b->GetTransform()->Find(name)->Position();
     }
-    static float FlatDistance(Engine::Vector3 a, Engine::Vector3 b) { return std::hypot(a.x - b.x, a.z - b.z); }
+    static float FlatDistance(Engine::Vector3 a, Engine::Vector3 b) {
+        return std::hypot(a.x - b.x, a.z - b.z);
+    }
 
     Engine::Testing::HeadlessWorld world;
     Assets assets;
@@ -68,7 +72,8 @@ TEST_F(FurnitureBrainTest, EvaluationLikesAlwaysDislikesNeverOthersFourInFive) {
         CatFlag cat;
         double positiveShare;
     };
-    const Case cases[] = {{CatFlag::Nabi, 1.0}, {CatFlag::Sunny, 1.0}, {CatFlag::Ember, 0.0}, {CatFlag::Ash, 0.8}};
+    const Case cases[] = {
+        {CatFlag::Nabi, 1.0}, {CatFlag::Sunny, 1.0}, {CatFlag::Ember, 0.0}, {CatFlag::Ash, 0.8}};
     for (const auto& c : cases) {
         auto* cat = MakeCat(assets, "Cat", c.cat, {0, 0, 0});
         int positive = 0;

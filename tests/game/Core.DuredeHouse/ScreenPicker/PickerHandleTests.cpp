@@ -101,10 +101,8 @@ TEST_F(PickerHandleTest, DraggingFollowsTheFloorAndMovesHighlightAndArrowBetween
         FurnitureBrain* under;
     };
     const Step steps[] = {
-        {"over bare floor", -1, 0.5f, nullptr},
-        {"over the box", 1.2f, 0.2f, box},
-        {"over the wheel", 3.1f, -0.2f, wheel},
-        {"back to bare floor", 0, -2, nullptr},
+        {"over bare floor", -1, 0.5f, nullptr}, {"over the box", 1.2f, 0.2f, box},
+        {"over the wheel", 3.1f, -0.2f, wheel}, {"back to bare floor", 0, -2, nullptr},
         {"over the box again", 0.8f, 0, box},
     };
     std::vector<bool> boxCalls, wheelCalls;
@@ -118,7 +116,8 @@ TEST_F(PickerHandleTest, DraggingFollowsTheFloorAndMovesHighlightAndArrowBetween
         EXPECT_EQ(picker->CurrentFurniture(), s.under);
         EXPECT_EQ(arrow->ActiveSelf(), s.under != nullptr);
         if (s.under)
-            EXPECT_LT(Engine::Vector3::Distance(arrow->GetTransform()->Position(), s.under->ArrowPivot()->Position()),
+            EXPECT_LT(Engine::Vector3::Distance(arrow->GetTransform()->Position(),
+                                                s.under->ArrowPivot()->Position()),
                       1e-4f);
     }
     const std::vector<bool> expectedBox{true, false, true}, expectedWheel{true, false};
@@ -145,8 +144,8 @@ TEST_F(PickerHandleTest, DropOnNothingRestartsTheCatWhereItWasLastOnTheFloor) {
     picker->OnMouseUp();
     EXPECT_EQ(cat->CurrentState(), &assets.idle);
     // Let go at the landing height; the agent then stands it on the floor itself.
-        EXPECT_GE(cat->GetTransform()->LocalPosition().y, -1e-4f);
-        EXPECT_LE(cat->GetTransform()->LocalPosition().y, CatBrain::DropHeight + 1e-4f);
+    EXPECT_GE(cat->GetTransform()->LocalPosition().y, -1e-4f);
+    EXPECT_LE(cat->GetTransform()->LocalPosition().y, CatBrain::DropHeight + 1e-4f);
     EXPECT_NEAR(cat->GetTransform()->Position().x, 2.0f, 1e-3f);
     // Releasing again with nothing held does nothing.
     picker->OnMouseUp();

@@ -25,8 +25,8 @@ void CatStateSO::Reflect(Engine::Reflector& r) {
 void CatStateSO::OnStart(CatBrain& cat) const {
     if (Utility::CatFigure* figure = cat.Animator())
         figure->SetAnimation(trackId, animRef, loop);
-    const float t = loop ? Engine::Random::Range(durationRange.x, durationRange.y)
-                         : (animRef ? animRef->duration : 0.0f);
+    const float t =
+        loop ? Engine::Random::Range(durationRange.x, durationRange.y) : (animRef ? animRef->duration : 0.0f);
     cat.GameTimer().Set(t);
 }
 
