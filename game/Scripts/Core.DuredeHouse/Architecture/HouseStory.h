@@ -19,8 +19,8 @@ class IDialoguePlayer {
 public:
     virtual ~IDialoguePlayer() = default;
     /// Opens a dialogue; false when it cannot (then `onClosed` is never called).
-    virtual bool Open(const Module::Dialogue::Architecture::DialogueSO* dialogue, std::function<void()> onClosed,
-                      bool allowSkip) = 0;
+    virtual bool Open(const Module::Dialogue::Architecture::DialogueSO* dialogue,
+                      std::function<void()> onClosed, bool allowSkip) = 0;
 };
 
 class ITooltipPlayer {

@@ -76,7 +76,8 @@ void EpilogueHandler::OnEpilogueClosed() {
     auto seq = ::Tween::Sequence::Create();
     seq.AppendInterval(thankYouDelay);
     auto load = [scene] {
-        Brasko::Module::Audio::AudioSingleton::StopChannel(Brasko::Module::Audio::Data::AudioChannel::Bgm, true);
+        Brasko::Module::Audio::AudioSingleton::StopChannel(Brasko::Module::Audio::Data::AudioChannel::Bgm,
+                                                           true);
         Engine::SceneManager::LoadScene(scene);
     };
     seq.AppendCallback([load] {

@@ -28,7 +28,8 @@ void PreDeco_ButtonActivate::OnPreHouseEnter(const Puzzle::Data::SO_LevelData* c
         heartIcon->SetActive(levels->GetLevelIndex(currMaxLevel) >= levels->GetLevelIndex(heatUnlockLevel));
     if (craftBtn) {
         auto* tutorial = Saves::Get<SaveDataHolder_Tutorial>();
-        craftBtn->SetActive(tutorial && firstEarnedDialogue && tutorial->IsDisabled(firstEarnedDialogue->Name()));
+        craftBtn->SetActive(tutorial && firstEarnedDialogue &&
+                            tutorial->IsDisabled(firstEarnedDialogue->Name()));
     }
 }
 

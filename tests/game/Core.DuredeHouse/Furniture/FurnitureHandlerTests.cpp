@@ -11,8 +11,8 @@
 #include "game/Scripts/Core.DuredeHouse/Furniture/Handler/FurnitureHandler_Frame.h"
 #include "game/Scripts/Core.DuredeHouse/Furniture/Handler/FurnitureHandler_Prop.h"
 #include "platform/render/Material.h"
-#include "platform/render/RenderBackend.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/RenderBackend.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/SpriteRenderer.h"
 
