@@ -40,8 +40,9 @@ struct FakeDialogues : Engine::Behaviour, Architecture::IDialoguePlayer {
 std::unique_ptr<DialogueSO> Dialogue(const std::string& name, int lines) {
     auto d = std::make_unique<DialogueSO>();
     d->SetName(name);
-    d->Initialize("s", "l", name, std::vector<Tovrin::Module::Dialogue::Architecture::Data::ScriptData>(
-                                      static_cast<std::size_t>(lines)));
+    d->Initialize("s", "l", name,
+                  std::vector<Tovrin::Module::Dialogue::Architecture::Data::ScriptData>(
+                      static_cast<std::size_t>(lines)));
     return d;
 }
 
