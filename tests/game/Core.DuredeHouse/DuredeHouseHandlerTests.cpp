@@ -278,3 +278,46 @@ TEST(DuredeHouseEntry, AfterTheEndingTheEpiloguePlaysInsteadAndTheHouseStaysLock
 }
 
 } // namespace
+
+namespace {
+
+TEST(DuredeHouseEntry, StartButtonWaitsForTheEntryThenStartsTheNextLevel) {
+    struct Case {
+        const char* what;
+        int cleared; // main levels cleared before the entry
+        bool lockedWhenPressed;
+        const char* expectedCurrent; // none: unchanged
+    };
+    const Case cases[] = {
+        {"locked: nothing happens", 0, true, nullptr},
+        {"a new game starts the second level after the first's clear", 1, false, "Level_02"},
+        {"after the last main level: the ending", 3, false, "Ending"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        House h;
+        const Tovrin::Core::Puzzle::Data::SO_LevelData* mains[] = {h.first, h.second, h.third};
+        for (int i = 0; i < c.cleared; ++i)
+            h.w.level->OnClearLevel(mains[i], Tovrin::Module::SaveLoad::Architecture::LevelResultStatistic());
+        h.Enter(HouseReturnType::House);
+        const auto* before = h.w.level->GetCurrLevel();
+        h.locked.SetValue(c.lockedWhenPressed);
+        h.handler->OnClickStartMission();
+        h.w.world.StepFrames(2);
+        if (c.expectedCurrent) {
+            const Tovrin::Core::Puzzle::Data::SO_LevelData* next = nullptr;
+            h.w.level->GetNextLevel(next);
+            ASSERT_NE(next, nullptr);
+            EXPECT_EQ(next->Name(), c.expectedCurrent);
+            // The ending is no main level, so the current level only reads back for main levels.
+            if (next != h.ending)
+                EXPECT_EQ(h.w.level->GetCurrLevel(), next);
+            EXPECT_TRUE(h.w.world.Logged("NoSuchPuzzleScene"));
+        } else {
+            EXPECT_EQ(h.w.level->GetCurrLevel(), before);
+            EXPECT_FALSE(h.w.world.Logged("NoSuchPuzzleScene"));
+        }
+    }
+}
+
+} // namespace
