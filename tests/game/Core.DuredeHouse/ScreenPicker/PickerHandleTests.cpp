@@ -5,6 +5,11 @@
 #include "game/Scripts/Core.DuredeHouse/ScreenPicker/PickerHandle.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/render/Camera.h"
+#include "platform/render/Screen.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 
 using namespace HouseTest;
 using ScreenPicker::PickerHandle;
@@ -163,6 +168,47 @@ TEST_F(PickerHandleTest, GrabbingACatThatUsesAPieceFreesThePiece) {
     ASSERT_EQ(picker->CurrentCat(), cat);
     EXPECT_EQ(box->CurrentCat(), nullptr);
     EXPECT_EQ(box->GetGameObject()->GetComponent<FakeAnimator>()->cancels, 1);
+}
+
+TEST_F(PickerHandleTest, OverTheInterfaceNothingIsPickedFollowedOrHighlighted) {
+    // A panel over the left part of a 1280 x 720 screen (x 100 to 500 px: world x -7.5 to -1.9).
+    Engine::Screen::Reset();
+    Engine::Screen::SetSize({1280, 720});
+    auto* canvasObject = Engine::GameObject::Create("Canvas");
+    canvasObject->AddComponent<Engine::UI::RectTransform>();
+    canvasObject->AddComponent<Engine::UI::Canvas>();
+    Engine::GameObject::Create("EventSystem")->AddComponent<Engine::UI::EventSystem>();
+    auto* panel =
+        Engine::GameObject::Create("Panel", canvasObject)->AddComponent<Engine::UI::RectTransform>();
+    panel->SetAnchorMin({0, 0});
+    panel->SetAnchorMax({0, 0});
+    panel->SetSizeDelta({400, 720});
+    panel->SetAnchoredPosition({300, 360});
+    panel->GetGameObject()->AddComponent<Engine::UI::Image>();
+    Engine::UI::Canvas::UpdateAll();
+
+    auto* under = Cat("Daisy", CatFlag::Daisy, {-3, 0, 0});
+    auto* free = Cat("Nabi", CatFlag::Nabi, {3, 0, 0});
+    auto* box = Piece("Box", {-3, 2, 2}, CatFlag::Nabi, CatFlag::None);
+    world.StepFrames(1);
+    PointAt(-3, 0);
+    picker->OnMouseDown();
+    EXPECT_EQ(picker->CurrentCat(), nullptr);
+    EXPECT_NE(under->CurrentState(), nullptr);
+
+    PointAt(3, 0);
+    picker->OnMouseDown();
+    ASSERT_EQ(picker->CurrentCat(), free);
+    PointAt(1, 1);
+    world.StepFrames(1);
+    PointAt(-3, 2); // over the box, but behind the panel
+    world.StepFrames(1);
+    EXPECT_NEAR(free->GetTransform()->Position().x, 1.0f, 1e-3f);
+    EXPECT_EQ(picker->CurrentFurniture(), nullptr);
+    EXPECT_TRUE(box->GetGameObject()->GetComponent<FakeHighlighter>()->calls.empty());
+    picker->OnMouseUp();
+    EXPECT_EQ(box->CurrentCat(), nullptr);
+    Engine::Screen::Reset();
 }
 
 } // namespace
