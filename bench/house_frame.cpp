@@ -38,8 +38,8 @@ std::unique_ptr<House> MakeHouse(bool drawn) {
     const Engine::Vector3 spots[] = {{-3.5f, 0, -2}, {3.5f, 0, -2}, {-3.5f, 0, 2}, {3.5f, 0, 2}};
     int i = 0;
     for (auto spot : spots)
-        house->pieces.push_back(MakePiece(*house->assets, "Piece" + std::to_string(i++), spot, CatFlag::All,
-                                          CatFlag::None));
+        house->pieces.push_back(
+            MakePiece(*house->assets, "Piece" + std::to_string(i++), spot, CatFlag::All, CatFlag::None));
     const Engine::Sprite* sprite = drawn ? Engine::Assets::Load<Engine::Sprite>("Sprites/Cat") : nullptr;
     for (CatFlag flag : CatFSM::Utility::CatFlagUtility::ToList(CatFlag::All)) {
         const Engine::Vector3 at{Engine::Random::Range(-4.0f, 4.0f), 0, Engine::Random::Range(-2.5f, 2.5f)};
