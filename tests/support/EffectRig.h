@@ -19,8 +19,8 @@ struct EffectRig {
     HeadlessWorld world;
     std::vector<std::unique_ptr<Brasko::Data::EasePairTweenConfig>> presets;
 
-    static std::unique_ptr<Brasko::Data::EasePairTweenConfig> LinearPreset(float duration, float delayA = 0.0f,
-                                                                           float delayB = 0.0f) {
+    static std::unique_ptr<Brasko::Data::EasePairTweenConfig>
+    LinearPreset(float duration, float delayA = 0.0f, float delayB = 0.0f) {
         auto preset = std::make_unique<Brasko::Data::EasePairTweenConfig>();
         preset->duration = duration;
         preset->delayA = delayA;
@@ -30,7 +30,8 @@ struct EffectRig {
         return preset;
     }
     // A preset kept for the test's whole length.
-    const Brasko::Data::EasePairTweenConfig* Linear(float duration, float delayA = 0.0f, float delayB = 0.0f) {
+    const Brasko::Data::EasePairTweenConfig* Linear(float duration, float delayA = 0.0f,
+                                                    float delayB = 0.0f) {
         presets.push_back(LinearPreset(duration, delayA, delayB));
         return presets.back().get();
     }
