@@ -48,7 +48,8 @@ void InitFlowHandler::LateUpdate() {
     if (TransitionSingleton::TryGetInstance(transition))
         seq.Append(TransitionSingleton::StartTransition(0));
     // Not tied to the logo: the load must happen even though this scene is on its way out.
-    seq.AppendCallback([scene = titleScn] { Engine::SceneManager::LoadScene(scene, Engine::LoadSceneMode::Single); });
+    seq.AppendCallback(
+        [scene = titleScn] { Engine::SceneManager::LoadScene(scene, Engine::LoadSceneMode::Single); });
 }
 
 } // namespace Tovrin::Core::Flow

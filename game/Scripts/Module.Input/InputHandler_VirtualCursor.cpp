@@ -65,7 +65,8 @@ void InputHandler_VirtualCursor::UpdateCursorGraphic() {
     if (!img)
         return;
     const std::string scheme = currControlScheme ? currControlScheme->Value() : std::string();
-    const bool pad = scheme == ControlSchemeHandler::Gamepad || scheme == ControlSchemeHandler::NintendoSwitch;
+    const bool pad =
+        scheme == ControlSchemeHandler::Gamepad || scheme == ControlSchemeHandler::NintendoSwitch;
     img->GetGameObject()->SetActive(pad && !IsDisabled());
 }
 
@@ -109,7 +110,8 @@ void InputHandler_VirtualCursor::LateUpdate() {
     if (IsDisabled())
         return;
     if (auto* rect = cursor.Get())
-        rect->SetAnchoredPosition(rect->AnchoredPosition() + stickDelta * (cursorSpeed * Engine::Time::DeltaTime()));
+        rect->SetAnchoredPosition(rect->AnchoredPosition() +
+                                  stickDelta * (cursorSpeed * Engine::Time::DeltaTime()));
 }
 
 void InputHandler_VirtualCursor::SetSprite(const Engine::Sprite* sprite) {

@@ -59,7 +59,8 @@ protected:
         c->currControlScheme = scheme.get();
         c->disableVars = {disabled.get()};
         c->canvas = Engine::Ref<Engine::UI::Canvas>(canvas);
-        c->cursor = Engine::Ref<Engine::UI::RectTransform>(cursorGo->GetComponent<Engine::UI::RectTransform>());
+        c->cursor =
+            Engine::Ref<Engine::UI::RectTransform>(cursorGo->GetComponent<Engine::UI::RectTransform>());
         c->cursorImg = Engine::Ref<Engine::UI::Image>(img);
         c->spriteCursorIdle = idle.get();
         c->spriteCursorDown = down.get();
@@ -94,8 +95,8 @@ TEST_F(CursorTest, TheGraphicShowsOnlyForGamepadsWhileEnabled) {
         bool shown;
     };
     const Case cases[] = {
-        {"touch", false, false},  {"keyboard", false, false}, {"gamepad", false, true},
-        {"switch", false, true},  {"gamepad", true, false},   {"switch", true, false},
+        {"touch", false, false}, {"keyboard", false, false}, {"gamepad", false, true},
+        {"switch", false, true}, {"gamepad", true, false},   {"switch", true, false},
     };
     for (const Case& k : cases) {
         scheme->SetValue(k.scheme);

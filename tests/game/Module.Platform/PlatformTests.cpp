@@ -67,8 +67,9 @@ TEST(PlatformLookups, FirstAndLastOverlappingEntryWithTheirDefaults) {
         {"empty", Table{}, -1.0f, 1.0f},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(SerializedDictionaryPlatformExtension::GetFlagOrDefault(c.table, PlatformFlag::Android, -1.0f),
-                  c.first)
+        EXPECT_EQ(
+            SerializedDictionaryPlatformExtension::GetFlagOrDefault(c.table, PlatformFlag::Android, -1.0f),
+            c.first)
             << c.name;
         EXPECT_EQ(
             SerializedDictionaryPlatformExtension::GetLastFlagOrDefault(c.table, PlatformFlag::Android, 1.0f),

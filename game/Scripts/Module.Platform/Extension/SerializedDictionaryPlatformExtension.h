@@ -20,9 +20,9 @@ struct SerializedDictionaryPlatformExtension {
     /// The last entry, in authored order, whose mask overlaps `flag` (later entries refine earlier ones);
     /// `defaultValue` when none does.
     template <class T>
-    static T GetLastFlagOrDefault(
-        const Engine::SerializableDictionary<UI::Popup::Data::PlatformFlag, T>& target,
-        UI::Popup::Data::PlatformFlag flag, T defaultValue) {
+    static T
+    GetLastFlagOrDefault(const Engine::SerializableDictionary<UI::Popup::Data::PlatformFlag, T>& target,
+                         UI::Popup::Data::PlatformFlag flag, T defaultValue) {
         T value = defaultValue;
         for (const auto& [mask, entry] : target)
             if (UI::Popup::Data::Overlaps(mask, flag))

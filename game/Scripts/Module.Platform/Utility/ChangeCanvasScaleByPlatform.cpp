@@ -22,8 +22,8 @@ void ChangeCanvasScaleByPlatform::OnEnable() {
     UI::Popup::Data::PlatformFlag platform = PlatformSingleton::BuildPlatform;
     if (auto* singleton = PlatformSingleton::Instance().Get())
         platform = singleton->PlatformCheck();
-    interfaceScale->SetValue(Extension::SerializedDictionaryPlatformExtension::GetLastFlagOrDefault(
-        scaleDict, platform, 1.0f));
+    interfaceScale->SetValue(
+        Extension::SerializedDictionaryPlatformExtension::GetLastFlagOrDefault(scaleDict, platform, 1.0f));
 }
 
 } // namespace Tovrin::Module::Platform::Utility

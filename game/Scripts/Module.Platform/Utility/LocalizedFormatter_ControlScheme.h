@@ -13,8 +13,9 @@ namespace Tovrin::Module::Platform::Utility {
 
 /// Format arguments that follow the control scheme (the name of the control to press, say), and a reload
 /// of the label beside it whenever the scheme changes.
-class LocalizedFormatter_ControlScheme : public Engine::Behaviour,
-                                         public Brasko::Module::Localization::Helper::Formatter::ILocalizedFormatter {
+class LocalizedFormatter_ControlScheme
+    : public Engine::Behaviour,
+      public Brasko::Module::Localization::Helper::Formatter::ILocalizedFormatter {
 public:
     Shared::StringVariable* currControlScheme = nullptr;
     Engine::SerializableDictionary<std::string, std::vector<std::string>> controlSchemeArgs;
