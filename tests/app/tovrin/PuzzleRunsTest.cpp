@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "framework/Runtime/Extensions/DirectionExtension.h"
+
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -14,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/Runtime/Extensions/DirectionExtension.h"
 #include "framework/Runtime/Module.SaveLoad/SaveLoadSingleton.h"
 #include "game/Scripts/Core.Puzzle/Data/SO_LevelData.h"
 #include "game/Scripts/Core.Puzzle/Data/SO_LevelTable.h"
@@ -72,7 +75,35 @@ public:
         text_ << t_ << " key down " << key << "\n" << t_ + 0.03 << " key up " << key << "\n";
         t_ += wait + Margin;
     }
+    /// A pad's move: a flick of the left stick when `stick`, else a tap on the d-pad.
+    void PadPress(Direction dir, bool stick, double wait) {
+        if (stick) {
+            const auto v = Brasko::Extensions::DirectionExtension::ToVector(dir);
+            text_ << t_ << " gamepad stick left " << v.x << " " << v.y << "\n"
+                  << t_ + 0.03 << " gamepad stick left 0 0\n";
+        } else {
+            const char* name = dir == Direction::Left    ? "left"
+                               : dir == Direction::Right ? "right"
+                               : dir == Direction::Up    ? "up"
+                                                         : "down";
+            text_ << t_ << " gamepad down dpad/" << name << "\n"
+                  << t_ + 0.03 << " gamepad up dpad/" << name << "\n";
+        }
+        t_ += wait + Margin;
+    }
+    /// A swipe of 100 pixels across the middle of the screen.
+    void Swipe(Direction dir, double wait) {
+        const auto v = Brasko::Extensions::DirectionExtension::ToVector(dir);
+        const int x = 640 + 100 * v.x, y = 360 + 100 * v.y;
+        text_ << t_ << " touch down 640 360\n"
+              << t_ + 0.02 << " touch move " << x << " " << y << "\n"
+              << t_ + 0.04 << " touch up " << x << " " << y << "\n";
+        t_ += wait + Margin;
+    }
+    bool gamepad = false;
+    bool swipes = false;
     void Moves(const MapData& start, const std::vector<Direction>& moves) {
+        int n = 0;
         MapData map(start);
         Handler().InitializeAction(map);
         for (Direction dir : moves) {
@@ -80,7 +111,13 @@ public:
             Handler().StartAction(map, dir);
             const auto to = map.GetPlayer(Handler()).first->coord;
             const double d = std::hypot(to.x - from.x, to.y - from.y);
-            Press(KeyOf(dir), d >= 1.5 ? ((d - 1.0) * 0.5 + 1.0) * 0.33 : 0.05);
+            const double wait = d >= 1.5 ? ((d - 1.0) * 0.5 + 1.0) * 0.33 : 0.05;
+            if (swipes)
+                Swipe(dir, wait);
+            else if (gamepad)
+                PadPress(dir, n++ % 2 == 0, wait);
+            else
+                Press(KeyOf(dir), wait);
         }
     }
     void Wait(double seconds) { t_ += seconds; }
@@ -206,6 +243,32 @@ TEST_F(PuzzleRuns, EveryShippedLevelIsClearedByPressingItsStoredSolution) {
         EXPECT_EQ(record->minStep, level->solutionStepMin);
         EXPECT_EQ(record->playCount, 1);
     }
+}
+
+TEST_F(PuzzleRuns, TheFirstLevelIsClearedWithAGamepadByStickAndDPad) {
+    const auto* level = Engine::Assets::Load<SO_LevelData>("Levels/Level_01");
+    const fs::path data = SaveWithCurrent(level, "Gamepad");
+    Script script;
+    script.gamepad = true;
+    script.Moves(level->map, Solution(*level));
+    RunHeadless(data, script);
+    const auto record = RecordAfter(data, level);
+    ASSERT_TRUE(record.has_value()) << "no record: the level was not played";
+    EXPECT_TRUE(record->isLevelCleared);
+    EXPECT_EQ(record->minStep, level->solutionStepMin);
+}
+
+TEST_F(PuzzleRuns, TheFirstLevelIsClearedBySwipes) {
+    const auto* level = Engine::Assets::Load<SO_LevelData>("Levels/Level_01");
+    const fs::path data = SaveWithCurrent(level, "Swipes");
+    Script script;
+    script.swipes = true;
+    script.Moves(level->map, Solution(*level));
+    RunHeadless(data, script);
+    const auto record = RecordAfter(data, level);
+    ASSERT_TRUE(record.has_value()) << "no record: the level was not played";
+    EXPECT_TRUE(record->isLevelCleared);
+    EXPECT_EQ(record->minStep, level->solutionStepMin);
 }
 
 TEST_F(PuzzleRuns, RunningOutOfEnergyRestartsTheLevelWithFullEnergy) {
