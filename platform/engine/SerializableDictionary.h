@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <list>
 #include <stdexcept>
 #include <string>
 #include <type_traits>
@@ -13,12 +14,14 @@
 namespace Engine {
 
 /// A keyed table that keeps insertion order. In files it is a JSON object: text keys as they are, integer
-/// and enum keys as their decimal text.
+/// and enum keys as their decimal text. Entries live in nodes, so a pointer or reference to a value stays
+/// valid while other entries are added or removed (save holders hand out records that callers keep for a
+/// whole play).
 template <class K, class V> class SerializableDictionary {
 public:
     using Entry = std::pair<K, V>;
-    using iterator = typename std::vector<Entry>::iterator;
-    using const_iterator = typename std::vector<Entry>::const_iterator;
+    using iterator = typename std::list<Entry>::iterator;
+    using const_iterator = typename std::list<Entry>::const_iterator;
 
     int Count() const { return static_cast<int>(entries_.size()); }
     bool Empty() const { return entries_.empty(); }
@@ -89,7 +92,7 @@ public:
     bool operator==(const SerializableDictionary&) const = default;
 
 private:
-    std::vector<Entry> entries_;
+    std::list<Entry> entries_;
 };
 
 /// Dictionary keys as JSON member names.

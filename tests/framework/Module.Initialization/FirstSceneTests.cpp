@@ -51,7 +51,7 @@ TEST(FirstScene, StartsThroughTheInitializerIntoTheTargetScene) {
     EXPECT_EQ(state, ObjectInitializer::State::Success);
     EXPECT_FALSE(live) << "the first scene was replaced";
     ASSERT_NE(Engine::SceneManager::ActiveScene(), nullptr);
-    EXPECT_EQ(Engine::SceneManager::ActiveScene()->Name(), "Demo");
+    EXPECT_EQ(Engine::SceneManager::ActiveScene()->Name(), "Puzzle");
     EXPECT_TRUE(SaveLoadSingleton::TryGetInstance(saves)) << "kept across the load";
     PlayerPrefsSingleton* prefs = nullptr;
     EXPECT_TRUE(PlayerPrefsSingleton::TryGetInstance(prefs));

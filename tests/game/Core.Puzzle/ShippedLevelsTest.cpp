@@ -31,17 +31,15 @@ std::vector<const SO_LevelData*> AllLevels() {
     std::vector<const SO_LevelData*> all;
     for (auto list : {Table().MainLevels(), Table().BonusLevels()})
         all.insert(all.end(), list.begin(), list.end());
-    all.push_back(Engine::Assets::Load<SO_LevelData>("Levels/Level_Ending"));
     return all;
 }
 
 TEST(ShippedLevels, TableHoldsTheMainBonusAndEndingLevels) {
     EXPECT_GE(Table().MainLevels().size(), 12u);
     EXPECT_GE(Table().BonusLevels().size(), 2u);
-    // The ending comes after the last main level through the level holder, never from the main list.
+    // The ending is the last main level, so that making it current and playing it works like any other.
     const auto* ending = Engine::Assets::Load<SO_LevelData>("Levels/Level_Ending");
-    for (const SO_LevelData* level : Table().MainLevels())
-        EXPECT_NE(level, ending);
+    EXPECT_EQ(Table().MainLevels().back(), ending);
     std::set<std::string> names;
     for (const SO_LevelData* level : AllLevels()) {
         ASSERT_NE(level, nullptr);

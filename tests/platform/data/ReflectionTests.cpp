@@ -184,6 +184,27 @@ TEST(SerializableDictionaryTest, KeepsInsertionOrderAndConvertsWithNlohmannJson)
     EXPECT_THROW((void)nlohmann::json::parse(R"({"x": "y"})").get<IntTable>(), std::invalid_argument);
 }
 
+TEST(SerializableDictionaryTest, ValuesStayWhereTheyAreWhileOtherEntriesComeAndGo) {
+    // Callers keep a record the table handed out for a whole play; growing the table must not move it.
+    SerializableDictionary<std::string, std::string> d;
+    d.Add("first", "kept");
+    std::string* first = d.Find("first");
+    const std::string* firstAddress = &d["first"];
+    for (int i = 0; i < 1000; ++i)
+        d.Set("k" + std::to_string(i), std::string(64, 'x'));
+    for (int i = 0; i < 1000; i += 2)
+        d.Remove("k" + std::to_string(i));
+    d["late"] = "added by operator[]";
+    ASSERT_EQ(first, d.Find("first"));
+    EXPECT_EQ(firstAddress, first);
+    EXPECT_EQ(*first, "kept");
+    *first = "changed through the kept pointer";
+    EXPECT_EQ(d.At("first"), "changed through the kept pointer");
+    EXPECT_EQ(d.Keys().front(), "first");
+    EXPECT_EQ(d.Keys().back(), "late");
+    EXPECT_EQ(d.Count(), 1 + 500 + 1);
+}
+
 class Tuning : public Behaviour {
 public:
     float speed = 1.5f;
