@@ -1,9 +1,19 @@
 #include "platform/engine/Application.h"
 
+#include <algorithm>
+#include <cctype>
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <optional>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <vector>
 
+#include "platform/engine/FrameHooks.h"
 #include "platform/engine/Log.h"
+
+extern char** environ;
 
 namespace Engine {
 namespace {
@@ -15,6 +25,7 @@ struct AppState {
     int targetFrameRate = -1;
     ThreadPriority loadingPriority = ThreadPriority::BelowNormal;
     bool headless = false;
+    Application::UrlOpener urlOpener;
 };
 
 AppState& State() {
@@ -76,8 +87,55 @@ SystemLanguage Application::LanguageOfLocale(std::string_view locale) {
     return korean ? SystemLanguage::Korean : SystemLanguage::English;
 }
 
+bool Application::IsWebAddress(std::string_view url) {
+    auto hasScheme = [url](std::string_view scheme) {
+        if (url.size() <= scheme.size())
+            return false;
+        return std::equal(scheme.begin(), scheme.end(), url.begin(),
+                          [](char a, char b) { return a == std::tolower(static_cast<unsigned char>(b)); });
+    };
+    return hasScheme("http://") || hasScheme("https://");
+}
+
 void Application::OpenURL(std::string_view url) {
-    Log::Info("open URL: " + std::string(url));
+    std::string address(url);
+    // Only web pages: a file:, javascript: or custom scheme could start anything the desktop maps to it.
+    if (!IsWebAddress(address)) {
+        Log::Warning("open URL refused (only http and https addresses open): " + address);
+        return;
+    }
+    Log::Info("open URL: " + address);
+    if (State().urlOpener)
+        State().urlOpener(address);
+}
+
+void Application::SetUrlOpener(UrlOpener opener) {
+    State().urlOpener = std::move(opener);
+}
+
+void Application::OpenWithXdgOpen(const std::string& url) {
+    // The address goes as one argument to the program itself, so no character in it means anything to a
+    // shell.
+    std::string program = "xdg-open";
+    std::vector<char*> argv{program.data(), const_cast<char*>(url.c_str()), nullptr};
+    pid_t child = 0;
+    int rc = posix_spawnp(&child, "xdg-open", nullptr, nullptr, argv.data(), environ);
+    if (rc != 0) {
+        Log::Warning("open URL: cannot start xdg-open: " + std::string(std::strerror(rc)));
+        return;
+    }
+    // Some desktops keep xdg-open running as long as the browser, so the frame never waits for it; the
+    // finished children are collected at the end of later frames.
+    static std::vector<pid_t> running;
+    static Subscription reaper;
+    running.push_back(child);
+    if (!reaper)
+        reaper = FrameHooks::Add(FramePhase::EndOfFrame, [] {
+            std::erase_if(running, [](pid_t pid) {
+                int status = 0;
+                return waitpid(pid, &status, WNOHANG) != 0;
+            });
+        });
 }
 
 void Application::Quit() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -34,8 +35,16 @@ public:
     static void SetDeviceLanguage(SystemLanguage language);
     /// The language a locale text names ("ko_KR.UTF-8" -> Korean); English for anything else.
     static SystemLanguage LanguageOfLocale(std::string_view locale);
-    /// Logs the address; the game never starts another program.
+    /// Opens an http or https address with the installed opener (a window run opens it with xdg-open);
+    /// without one it is only logged. Any other scheme is refused with a warning.
     static void OpenURL(std::string_view url);
+    /// True for an address whose scheme is http or https (in any case) and that has more after "://".
+    static bool IsWebAddress(std::string_view url);
+    /// Who opens accepted addresses; empty: nobody (headless runs and tests only log them).
+    using UrlOpener = std::function<void(const std::string&)>;
+    static void SetUrlOpener(UrlOpener opener);
+    /// Starts `xdg-open url` as a child program with an argument vector (never a shell) and does not wait.
+    static void OpenWithXdgOpen(const std::string& url);
     static void Quit();
     static bool QuitRequested();
     /// -1: as fast as the display allows.

@@ -28,7 +28,13 @@ ModuleStart StartDisplay(ModuleContext& context) {
         context.AfterFirstScene([shown = display.get()](World& world) -> std::optional<int> {
             return shown->TakeScreenshot(world, ScreenshotStep) ? 0 : 1;
         });
-    return ModuleStart::Started([display]() mutable { display.reset(); });
+    // Only a run with a window hands web addresses to the desktop; headless and screenshot runs log them.
+    if (display->GetMode() == Display::Mode::Window)
+        Application::SetUrlOpener(&Application::OpenWithXdgOpen);
+    return ModuleStart::Started([display]() mutable {
+        Application::SetUrlOpener({});
+        display.reset();
+    });
 }
 
 [[maybe_unused]] const bool Registered =

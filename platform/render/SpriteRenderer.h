@@ -3,13 +3,14 @@
 #include "platform/engine/Math/Color.h"
 #include "platform/engine/Math/Rect.h"
 #include "platform/render/Renderer.h"
+#include "platform/render/SpriteAnimationTarget.h"
 
 namespace Engine {
 
 class Sprite;
 
 /// Draws a sprite at its transform, tinted by a colour, optionally mirrored on either axis.
-class SpriteRenderer : public Renderer {
+class SpriteRenderer : public Renderer, public SpriteAnimationTarget {
 public:
     const Sprite* GetSprite() const { return sprite; }
     void SetSprite(const Sprite* s) { sprite = s; }
@@ -24,6 +25,8 @@ public:
     void GetWorldCorners(Vector3 corners[4]) const;
     void Draw(const RenderContext& context) override;
     void Reflect(Reflector& r) override;
+    void SetAnimatedSprite(const Sprite* s) override { sprite = s; }
+    void SetAnimatedColor(Color c) override { color = c; }
 
     const Sprite* sprite = nullptr;
     Color color = Color::White();

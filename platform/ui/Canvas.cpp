@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Math/Mathf.h"
@@ -9,11 +10,14 @@
 #include "platform/engine/TypeRegistry.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Graphics.h"
+#include "platform/render/RenderBackend.h"
 #include "platform/render/RenderContext.h"
 #include "platform/render/Screen.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/Graphic.h"
+#include "platform/ui/LayoutGroup.h"
+#include "platform/ui/RectMask2D.h"
 #include "platform/ui/RectTransform.h"
 
 namespace Engine::UI {
@@ -40,15 +44,29 @@ CanvasGroup::Effect Combine(const GameObject* o, CanvasGroup::Effect inherited) 
     return inherited;
 }
 
-void Collect(const GameObject* o, CanvasGroup::Effect inherited, std::vector<Canvas::Item>& out) {
+void Collect(const GameObject* o, CanvasGroup::Effect inherited, const RectMask2D* mask,
+             std::vector<Canvas::Item>& out) {
     if (!o->ActiveSelf())
         return;
     CanvasGroup::Effect effect = Combine(o, inherited);
+    for (auto* m : o->GetComponents<RectMask2D>())
+        if (m->Enabled()) {
+            mask = m;
+            break;
+        }
     for (auto* graphic : o->GetComponents<Graphic>())
         if (graphic->Enabled())
-            out.push_back({graphic, effect.alpha, effect.blocksRaycasts});
+            out.push_back({graphic, effect.alpha, effect.blocksRaycasts, mask});
     for (int i = 0; i < o->ChildCount(); ++i)
-        Collect(o->GetChild(i), effect, out);
+        Collect(o->GetChild(i), effect, mask, out);
+}
+
+// Where the canvas may draw at all, in backend pixels: its camera's viewport, or the whole frame.
+Rect BaseClip(const RenderContext& context) {
+    if (!context.camera)
+        return {0, 0, static_cast<float>(context.size.x), static_cast<float>(context.size.y)};
+    Rect px = context.camera->PixelRect();
+    return {px.x, static_cast<float>(context.size.y) - px.y - px.height, px.width, px.height};
 }
 
 // Drawing passes of the frame, for the whole run: layout first, camera canvases with their camera,
@@ -99,6 +117,8 @@ std::vector<Canvas*> Canvas::RootCanvases() {
 void Canvas::UpdateAll() {
     for (Canvas* c : RootCanvases())
         c->UpdateRoot();
+    // Layout follows the canvas sizes, so that stretched groups see this frame's screen.
+    LayoutGroup::RebuildAll();
 }
 
 Camera* Canvas::EventCamera() const {
@@ -151,17 +171,32 @@ std::vector<Canvas::Item> Canvas::CollectItems() const {
     CanvasGroup::Effect above;
     if (const GameObject* parent = GetGameObject()->Parent())
         above = CanvasGroup::EffectOn(parent);
-    Collect(GetGameObject(), above, items);
+    Collect(GetGameObject(), above, nullptr, items);
     return items;
 }
 
 void Canvas::Draw(const RenderContext& context) const {
     float ppu = renderMode == RenderMode::WorldSpace ? 1.0f : appliedScale_;
+    const Rect base = BaseClip(context);
+    const RectMask2D* clipping = nullptr;
     for (const Item& item : CollectItems()) {
+        if (item.alpha <= 0.0f)
+            continue;
+        if (item.mask != clipping) {
+            std::optional<Rect> clip = base;
+            if (item.mask)
+                if (clip = item.mask->PixelClip(context); clip)
+                    clip = RectMask2D::Overlap(*clip, base);
+            if (!clip)
+                continue; // masked away entirely
+            context.backend.SetClip(*clip);
+            clipping = item.mask;
+        }
         UiDrawContext ui{context, *this, item.alpha, ppu};
-        if (item.alpha > 0.0f)
-            item.graphic->DrawGraphic(ui);
+        item.graphic->DrawGraphic(ui);
     }
+    if (clipping)
+        context.backend.SetClip(context.camera ? base : Rect{});
 }
 
 void Canvas::Reflect(Reflector& r) {

@@ -14,6 +14,7 @@ struct RenderContext;
 namespace Engine::UI {
 
 class Graphic;
+class RectMask2D;
 
 /// Where a canvas draws: over everything in screen pixels, in front of a camera (scaled to fill its
 /// view), or as a rectangle placed in the world.
@@ -29,11 +30,13 @@ public:
         Graphic* graphic = nullptr;
         float alpha = 1.0f;
         bool blocksRaycasts = true;
+        const RectMask2D* mask = nullptr; // the innermost mask clipping it
     };
 
     /// The enabled root canvases on active objects, in drawing order (sort order, then enabling order).
     static std::vector<Canvas*> RootCanvases();
-    /// Sizes and places every root canvas for the current screen; the frame does this before drawing.
+    /// Sizes and places every root canvas for the current screen, then runs the layout groups; the frame
+    /// does this before drawing.
     static void UpdateAll();
 
     RenderMode GetRenderMode() const { return renderMode; }

@@ -11,6 +11,7 @@
 #include "platform/ui/EventHandlers.h"
 #include "platform/ui/ExecuteEvents.h"
 #include "platform/ui/Graphic.h"
+#include "platform/ui/RectMask2D.h"
 
 namespace Engine::UI {
 
@@ -108,6 +109,8 @@ std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 screenPosition) const
             const auto& item = items[i];
             Graphic* g = item.graphic;
             if (!item.blocksRaycasts || !g->raycastTarget || !g->IsActiveAndEnabled())
+                continue;
+            if (item.mask && !item.mask->Contains(screenPosition, camera))
                 continue;
             if (g->HitTest(screenPosition, camera))
                 hits.push_back({Ref<GameObject>(g->GetGameObject()), g, canvas, canvas->SortingOrder(), i,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/render/SpriteAnimationTarget.h"
 #include "platform/ui/Graphic.h"
 
 namespace Engine {
@@ -11,7 +12,7 @@ namespace Engine::UI {
 /// Shows a sprite (or a plain colour without one) over its rectangle. A sliced image keeps the sprite's
 /// borders at their pixel size (one canvas unit per pixel) and stretches only the middle; a filled image
 /// shows only the `fillAmount` share, from the fill origin along the fill axis.
-class Image : public Graphic {
+class Image : public Graphic, public SpriteAnimationTarget {
 public:
     enum class Type { Simple = 0, Sliced = 1, Filled = 3 };
     enum class FillMethod { Horizontal = 0, Vertical = 1 };
@@ -25,6 +26,8 @@ public:
     void SetNativeSize();
     void DrawGraphic(const UiDrawContext& context) override;
     void Reflect(Reflector& r) override;
+    void SetAnimatedSprite(const Sprite* s) override { sprite = s; }
+    void SetAnimatedColor(Color c) override { SetColor(c); }
 
     const Sprite* sprite = nullptr;
     Type type = Type::Simple;
