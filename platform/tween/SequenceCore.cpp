@@ -138,9 +138,14 @@ void SequenceCore::MoveForward(float time, bool callbacks) {
         }
         if (!item.tween->active)
             continue; // killed on its own: skipped
-        if (item.tween->complete && time - item.at >= item.tween->Span())
+        float local = time - item.at;
+        // At the sequence's end every step has ended: (at + span) - at can round below the span, and a
+        // nested step left a hair short would never complete (nor run its OnComplete).
+        if (time >= duration)
+            local = std::max(local, item.tween->Span());
+        if (item.tween->complete && local >= item.tween->Span())
             continue;
-        item.tween->SequencedGoto(time - item.at, callbacks, callbacks);
+        item.tween->SequencedGoto(local, callbacks, callbacks);
     }
 }
 

@@ -52,7 +52,7 @@ TEST(AudioRefSO, LoadsItsFieldsAndValidatesOnlyWithAClip) {
     EXPECT_EQ(bare->Volume(), 1.0f);
     EXPECT_FALSE(bare->Loop());
     EXPECT_FALSE(bare->Validate());
-    // Until the channel players route them, playing any reference is accepted and does nothing.
+    // Without an audio singleton, playing any reference is accepted and does nothing.
     EXPECT_NO_THROW({
         ref->Play(true);
         ref->PlayOneShot();

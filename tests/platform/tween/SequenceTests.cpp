@@ -105,6 +105,27 @@ TEST(Sequence, NestedSequencesRunInsideTheirParent) {
     EXPECT_FALSE(inner.IsActive());
 }
 
+// 0.2 + 0.25 rounds so that the sequence's end minus the step's start falls a hair short of the step's
+// length: the last step must still end exactly, with its own completion.
+TEST(Sequence, StepsEndingWithTheSequenceCompleteDespiteRounding) {
+    struct Case {
+        float wait, length;
+    };
+    for (Case c : {Case{0.2f, 0.25f}, Case{0.1f, 0.2f}, Case{0.3f, 0.4f}}) {
+        SCOPED_TRACE(c.wait);
+        HeadlessWorld world;
+        Steps s;
+        FloatProbe p;
+        auto inner = Tween::Sequence::Create().Join(s.Make("inner", c.length, -960.0f));
+        inner.OnComplete(p.Record("inner end"));
+        Tween::Sequence::Create().AppendInterval(c.wait).Append(inner);
+        world.StepFrames(64);
+        EXPECT_EQ(s.values["inner"], -960.0f);
+        EXPECT_EQ(p.log.size(), 1u);
+        EXPECT_FALSE(inner.IsActive());
+    }
+}
+
 TEST(Sequence, KillingANestedTweenSkipsItAndTheSequenceGoesOn) {
     HeadlessWorld world;
     Steps s;

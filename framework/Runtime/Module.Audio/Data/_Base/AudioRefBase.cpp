@@ -1,32 +1,35 @@
 #include "framework/Runtime/Module.Audio/Data/_Base/AudioRefBase.h"
 
+#include "framework/Runtime/Module.Audio/AudioSingleton.h"
+
 namespace Brasko::Module::Audio::Data::Base {
 
-// Waiting for the channel players: until the audio singleton routes references to them, a valid
-// reference is accepted and nothing plays. Each body keeps the validation step that the routing needs.
-
-void AudioRefBase::Play(bool /*fade*/) const {
+void AudioRefBase::Play(bool fade) const {
     if (!Validate())
         return;
+    AudioSingleton::Play(this, fade);
 }
 
 void AudioRefBase::PlayOneShot() const {
     PlayOneShot(0.0f);
 }
 
-void AudioRefBase::PlayOneShot(float /*delay*/) const {
+void AudioRefBase::PlayOneShot(float delay) const {
     if (!Validate())
         return;
+    AudioSingleton::PlayOneShot(this, delay);
 }
 
-void AudioRefBase::Stop(bool /*fade*/) const {
+void AudioRefBase::Stop(bool fade) const {
     if (!Validate())
         return;
+    AudioSingleton::Stop(this, fade);
 }
 
-void AudioRefBase::SwitchFade(bool /*skipOnSame*/) const {
+void AudioRefBase::SwitchFade(bool skipOnSame) const {
     if (!Validate())
         return;
+    AudioSingleton::SwitchFade(this, skipOnSame);
 }
 
 void AudioRefBase::Log(std::string_view /*message*/) const {}
