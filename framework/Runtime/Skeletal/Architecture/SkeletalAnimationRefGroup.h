@@ -1,20 +1,24 @@
 #pragma once
 
 #include "framework/Runtime/Skeletal/Architecture/SkeletalAnimMethod.h"
-#include "platform/engine/Asset.h"
 #include "platform/engine/Reflector.h"
+#include "platform/skeletal/AnimationReferenceAsset.h"
+#include "platform/skeletal/AnimationState.h"
 
 namespace Brasko::Skeletal::Architecture {
 
-/// How to apply one referenced animation to a track. Data only here; applying it belongs to the skeletal
-/// helpers.
+/// How to apply one referenced animation to a track.
 class SkeletalAnimationRefGroup {
 public:
     SkeletalAnimMethod method = SkeletalAnimMethod::Set;
     int trackId = 0;
-    const Engine::Asset* animRef = nullptr; // the animation reference asset
+    const ::Skeletal::AnimationReferenceAsset* animRef = nullptr;
     bool loop = false;
     float delay = 0.0f; // seconds
+
+    /// `Add` queues the referenced animation with the delay; any other method sets it, replacing what the
+    /// track plays. None when there is no reference.
+    ::Skeletal::TrackEntryPtr SetOrAdd(::Skeletal::AnimationState& state) const;
 
     void Reflect(Engine::Reflector& r) {
         r.Field("method", method);

@@ -9,7 +9,10 @@
 #include "game/Scripts/Module.Cartoon/Architecture/CartoonType.h"
 #include "game/Scripts/Module.Dialogue/Architecture/DialogueSO.h"
 #include "platform/engine/Asset.h"
-#include "platform/engine/Prefab.h"
+#include "platform/engine/Ref.h"
+#include "platform/skeletal/AnimationReferenceAsset.h"
+#include "platform/skeletal/SkeletonData.h"
+#include "platform/skeletal/SkeletonGraphic.h"
 
 namespace Tovrin::Module::Cartoon::Architecture {
 
@@ -20,7 +23,7 @@ public:
     /// One cut: its narration, the camera animation and the panel animations applied at its start.
     struct CutGroup {
         std::string narrationKey; // empty = no narration
-        const Engine::Asset* camAnim = nullptr;
+        const ::Skeletal::AnimationReferenceAsset* camAnim = nullptr;
         std::vector<Brasko::Skeletal::Architecture::SkeletalAnimationRefGroup> cutAnims;
 
         void Reflect(Engine::Reflector& r);
@@ -35,8 +38,8 @@ public:
 
     CartoonType cartoonType = CartoonType::CutAnim;
     const Brasko::Module::Audio::Data::AudioRefSO* bgmRef = nullptr; // none: the music stops
-    const Engine::Prefab* skeletonGraphic = nullptr; // the panels' template, copied for each showing
-    const Engine::Asset* dataAsset = nullptr;        // authoring reference only
+    Engine::Ref<::Skeletal::SkeletonGraphic> skeletonGraphic; // the panels' template, copied for each showing
+    const ::Skeletal::SkeletonData* dataAsset = nullptr;      // authoring reference only
     std::vector<CutGroup> cutGroups;
     std::vector<SfxGroup> sfxGroups;
     std::vector<std::string> narrationOnlyKeys;
