@@ -26,13 +26,16 @@ Vector2 ScrollRectExtension::CalculateFocusedScrollPosition(const ScrollRect* vi
     Engine::Rect v = viewport->GetRect();
     Engine::Vector3 scale = content->LocalScale();
     if (view->Horizontal() && c.width * scale.x > v.width)
-        n.x = std::clamp((focusPoint.x * scale.x - v.width * 0.5f) / (c.width * scale.x - v.width), 0.0f, 1.0f);
+        n.x =
+            std::clamp((focusPoint.x * scale.x - v.width * 0.5f) / (c.width * scale.x - v.width), 0.0f, 1.0f);
     if (c.height * scale.y > v.height && view->Vertical())
-        n.y = std::clamp((focusPoint.y * scale.y - v.height * 0.5f) / (c.height * scale.y - v.height), 0.0f, 1.0f);
+        n.y = std::clamp((focusPoint.y * scale.y - v.height * 0.5f) / (c.height * scale.y - v.height), 0.0f,
+                         1.0f);
     return n;
 }
 
-Vector2 ScrollRectExtension::CalculateFocusedScrollPosition(const ScrollRect* view, const RectTransform* item) {
+Vector2 ScrollRectExtension::CalculateFocusedScrollPosition(const ScrollRect* view,
+                                                            const RectTransform* item) {
     if (!view || !item || !view->Content())
         return {0, 0};
     const RectTransform* content = view->Content();
@@ -53,16 +56,20 @@ void ScrollRectExtension::FocusOnItem(ScrollRect* view, const RectTransform* ite
         view->SetNormalizedPosition(CalculateFocusedScrollPosition(view, item));
 }
 
-::Tween::Tween ScrollRectExtension::DoScrollPosition(ScrollRect* view, Vector2 targetNormalizedPos, float duration) {
+::Tween::Tween ScrollRectExtension::DoScrollPosition(ScrollRect* view, Vector2 targetNormalizedPos,
+                                                     float duration) {
     if (!view)
         return {};
     Engine::Ref<ScrollRect> ref(view);
-    return ::Tween::To([ref]() { return ref ? ref->NormalizedPosition() : Vector2{0, 0}; },
-                       [ref](Vector2 v) {
-                           if (ref)
-                               ref->SetNormalizedPosition(v);
-                       },
-                       targetNormalizedPos, duration)
+    return ::Tween::To(
+               [ref]() {
+                   return ref ? ref->NormalizedPosition() : Vector2{0, 0};
+               },
+               [ref](Vector2 v) {
+                   if (ref)
+                       ref->SetNormalizedPosition(v);
+               },
+               targetNormalizedPos, duration)
         .SetLink(view->GetGameObject());
 }
 
@@ -72,7 +79,8 @@ void ScrollRectExtension::FocusOnItem(ScrollRect* view, const RectTransform* ite
     return DoScrollPosition(view, CalculateFocusedScrollPosition(view, focusPoint), duration);
 }
 
-::Tween::Tween ScrollRectExtension::DoFocusOnItem(ScrollRect* view, const RectTransform* item, float duration) {
+::Tween::Tween ScrollRectExtension::DoFocusOnItem(ScrollRect* view, const RectTransform* item,
+                                                  float duration) {
     if (!view)
         return {};
     return DoScrollPosition(view, CalculateFocusedScrollPosition(view, item), duration);

@@ -18,7 +18,8 @@ public:
 
     /// The normalized position that centres `focusPoint` (content units from the content's lower-left
     /// corner); an axis that does not scroll, or whose content fits, keeps its current value.
-    static Engine::Vector2 CalculateFocusedScrollPosition(const Engine::UI::ScrollRect* view, Engine::Vector2 focusPoint);
+    static Engine::Vector2 CalculateFocusedScrollPosition(const Engine::UI::ScrollRect* view,
+                                                          Engine::Vector2 focusPoint);
     /// The same for the centre of `item`; (0, 0) when the view or the item is missing.
     static Engine::Vector2 CalculateFocusedScrollPosition(const Engine::UI::ScrollRect* view,
                                                           const Engine::UI::RectTransform* item);
@@ -27,7 +28,8 @@ public:
     /// A tween of the normalized position, tied to the view's object; inactive when the view is missing.
     static ::Tween::Tween DoScrollPosition(Engine::UI::ScrollRect* view, Engine::Vector2 targetNormalizedPos,
                                            float duration);
-    static ::Tween::Tween DoFocusAtPoint(Engine::UI::ScrollRect* view, Engine::Vector2 focusPoint, float duration);
+    static ::Tween::Tween DoFocusAtPoint(Engine::UI::ScrollRect* view, Engine::Vector2 focusPoint,
+                                         float duration);
     static ::Tween::Tween DoFocusOnItem(Engine::UI::ScrollRect* view, const Engine::UI::RectTransform* item,
                                         float duration);
 };
