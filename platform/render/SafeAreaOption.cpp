@@ -45,7 +45,8 @@ std::optional<Rect> SafeAreaOption::Parse(std::string_view text, std::string& er
             break;
         start = comma + 1;
     }
-    if (!wellFormed || values.size() != 4 || values[0] < 0 || values[1] < 0 || values[2] <= 0 || values[3] <= 0) {
+    if (!wellFormed || values.size() != 4 || values[0] < 0 || values[1] < 0 || values[2] <= 0 ||
+        values[3] <= 0) {
         error = "--safe-area takes X,Y,W,H in pixels (four numbers; x and y 0 or more, width and height "
                 "above 0), not \"" +
                 std::string(text) + "\"";

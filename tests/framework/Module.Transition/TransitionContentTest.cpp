@@ -48,7 +48,8 @@ double RmsDb(const std::vector<float>& stereo, double fromSeconds, double second
 
 TEST(TransitionContent, TheChannelPlayersServeEverySoundReference) {
     Engine::Testing::HeadlessWorld world;
-    ASSERT_NE(world.LoadSceneJson(R"({"$type": "Scene", "objects": [{"prefab": "Prefabs/AudioSingleton"}]})"), nullptr);
+    ASSERT_NE(world.LoadSceneJson(R"({"$type": "Scene", "objects": [{"prefab": "Prefabs/AudioSingleton"}]})"),
+              nullptr);
     Audio::AudioSingleton* audio = nullptr;
     ASSERT_TRUE(Audio::AudioSingleton::TryGetInstance(audio));
     EXPECT_TRUE(audio->dontDestroyOnLoad);
@@ -66,13 +67,15 @@ TEST(TransitionContent, TheChannelPlayersServeEverySoundReference) {
         const auto* player = audio->players.Find(ref->Channel());
         ASSERT_TRUE(player && player->Get()) << "no configured player for the channel";
         EXPECT_NE((*player)->masterVolume, nullptr);
-        const bool effects = ref->Channel() == AudioChannel::Sfx_Effect || ref->Channel() == AudioChannel::Sfx_Voice ||
+        const bool effects = ref->Channel() == AudioChannel::Sfx_Effect ||
+                             ref->Channel() == AudioChannel::Sfx_Voice ||
                              ref->Channel() == AudioChannel::Sfx_UI;
         EXPECT_GE((*player)->Units().size(), effects ? 4u : 1u);
         EXPECT_EQ(ref->Loop(), ref->Channel() == AudioChannel::Bgm);
     }
     for (auto& entry : std::filesystem::directory_iterator(root / "Sounds"))
-        EXPECT_TRUE(referenced.count("Sounds/" + entry.path().stem().string())) << entry.path() << " has no reference";
+        EXPECT_TRUE(referenced.count("Sounds/" + entry.path().stem().string()))
+            << entry.path() << " has no reference";
     // Every channel has its configured player, each on a master variable.
     for (int c = 0; c <= 4; ++c)
         EXPECT_TRUE(audio->players.ContainsKey(static_cast<AudioChannel>(c))) << c;
@@ -151,8 +154,7 @@ TEST(TransitionContent, ACoveredTransitionLowersTheMusicByItsControlVolume) {
     const double before = RmsDb(recording, 0.0, loop);
     const double covered = RmsDb(recording, loop + 1.5, loop);
     const double after = RmsDb(recording, 2 * loop + 3.5, loop);
-    std::printf("music level: before %.2f dB, covered %.2f dB, after %.2f dB\n", before, covered,
-                after);
+    std::printf("music level: before %.2f dB, covered %.2f dB, after %.2f dB\n", before, covered, after);
     EXPECT_NEAR(before - covered, 10.5, 1.0);
     EXPECT_NEAR(after - covered, 10.5, 1.0);
     EXPECT_NEAR(before, after, 0.1);

@@ -46,9 +46,11 @@ TEST(SkeletalContent, FiguresLoadFromSceneDataAndCopy) {
 TEST(SkeletalContent, AWrongFieldNamesTheComponentField) {
     Engine::Testing::HeadlessWorld world;
     const auto* data = ::Skeletal::Testing::LoadExample();
-    EXPECT_EQ(world.LoadSceneJson(FigureScene(data->Path(), R"(, "startingLoop": "yes")"), "Broken"), nullptr);
+    EXPECT_EQ(world.LoadSceneJson(FigureScene(data->Path(), R"(, "startingLoop": "yes")"), "Broken"),
+              nullptr);
     ASSERT_FALSE(world.Errors().empty());
-    EXPECT_NE(world.Errors().front().find("SkeletonComponent.startingLoop"), std::string::npos) << world.Errors().front();
+    EXPECT_NE(world.Errors().front().find("SkeletonComponent.startingLoop"), std::string::npos)
+        << world.Errors().front();
 }
 
 } // namespace
