@@ -1,7 +1,5 @@
 #include "platform/render/MeshRenderer.h"
 
-#include <cmath>
-
 #include "platform/engine/Math/Mathf.h"
 #include "platform/engine/Reflector.h"
 #include "platform/engine/Transform.h"
@@ -25,32 +23,6 @@ Material* MeshRenderer::GetMaterial() {
     return ownMaterial_.get();
 }
 
-const Texture2D* MeshRenderer::ShiftedTexture(const Sprite& sprite, Vector2 offset) {
-    const Texture2D* source = sprite.Texture();
-    Rect area = sprite.TextureRect();
-    int w = static_cast<int>(area.width), h = static_cast<int>(area.height);
-    if (w <= 0 || h <= 0)
-        return source;
-    // Texture rows run top-down while the offset's v runs up the picture.
-    auto wrap = [](float v, int n) { return ((static_cast<int>(std::lround(v * n)) % n) + n) % n; };
-    Vector2Int by{wrap(offset.x, w), wrap(-offset.y, h)};
-    if (by == Vector2Int{0, 0})
-        return source;
-    if (shifted_ && shiftedSource_ == source->Id() && shiftedVersion_ == source->Version() &&
-        shiftedBy_ == by)
-        return shifted_.get();
-    shifted_ = Texture2D::Create(w, h);
-    shifted_->SetFilter(source->Filter());
-    int x0 = static_cast<int>(area.x), y0 = static_cast<int>(area.y);
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x)
-            shifted_->SetPixel(x, y, source->GetPixel(x0 + (x + by.x) % w, y0 + (y + by.y) % h));
-    shiftedSource_ = source->Id();
-    shiftedVersion_ = source->Version();
-    shiftedBy_ = by;
-    return shifted_.get();
-}
-
 void MeshRenderer::Draw(const RenderContext& context) {
     const Mesh& m = mesh ? *mesh : Mesh::UnitQuad();
     Color tint = sharedMaterial ? sharedMaterial->color : Color::White();
@@ -59,7 +31,8 @@ void MeshRenderer::Draw(const RenderContext& context) {
     const Texture2D* texture = sprite ? sprite->Texture() : nullptr;
     Rect uvRect = sprite ? sprite->UvRect() : Rect{0, 0, 1, 1};
     if (sprite && texture && !(sharedMaterial->textureOffset == Vector2{})) {
-        const Texture2D* shifted = ShiftedTexture(*sprite, sharedMaterial->textureOffset);
+        const Texture2D* shifted =
+            shift_.Shift(texture, sprite->TextureRect(), sharedMaterial->textureOffset);
         if (shifted != texture)
             uvRect = {0, 0, 1, 1};
         texture = shifted;

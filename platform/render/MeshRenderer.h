@@ -7,6 +7,7 @@
 #include "platform/engine/Math/Vector2.h"
 #include "platform/engine/Math/Vector2Int.h"
 #include "platform/render/Renderer.h"
+#include "platform/render/TextureShift.h"
 
 namespace Engine {
 
@@ -34,15 +35,8 @@ public:
     const Mesh* mesh = nullptr;
 
 private:
-    /// The material's texture shifted by its offset (whole pixels, wrapping around), kept until the
-    /// offset or the texture changes.
-    const Texture2D* ShiftedTexture(const Sprite& sprite, Vector2 offset);
-
     std::unique_ptr<Material> ownMaterial_;
-    std::shared_ptr<Texture2D> shifted_;
-    std::uint64_t shiftedSource_ = 0;
-    std::uint32_t shiftedVersion_ = 0;
-    Vector2Int shiftedBy_;
+    TextureShift shift_; // the material's texture moved by its offset
     std::vector<struct RenderVertex> scratch_;
 };
 

@@ -99,8 +99,14 @@ void Dropdown::ClearOptions() {
 }
 
 void Dropdown::RefreshShownValue() {
+    const OptionData* chosen =
+        value >= 0 && value < static_cast<int>(options.size()) ? &options[value] : nullptr;
     if (Label* caption = captionText.Get())
-        caption->SetText(value >= 0 && value < static_cast<int>(options.size()) ? options[value].text : "");
+        caption->SetText(chosen ? chosen->text : "");
+    if (Image* image = captionImage.Get()) {
+        image->SetSprite(chosen ? chosen->image : nullptr);
+        image->SetEnabled(chosen && chosen->image);
+    }
 }
 
 GameObject* Dropdown::MakeBlocker(GameObject* parent) {
@@ -144,6 +150,11 @@ void Dropdown::FillList(GameObject* list) {
     auto* itemRect = dynamic_cast<RectTransform*>(item->GetTransform());
     auto* itemParent = item->GetTransform()->Parent();
     std::vector<int> labelPath = PathBelow(item->GetGameObject(), label);
+    Image* sourceImage = itemImage.Get();
+    GameObject* imageObject =
+        sourceImage ? Follow(list, PathBelow(templateObject, sourceImage->GetGameObject())) : nullptr;
+    std::vector<int> imagePath =
+        imageObject ? PathBelow(item->GetGameObject(), imageObject) : std::vector<int>{};
     float height = itemRect ? itemRect->GetRect().height : 0.0f;
     Vector2 first = itemRect ? itemRect->AnchoredPosition() : Vector2{};
     for (int i = 0; i < static_cast<int>(options.size()); ++i) {
@@ -154,6 +165,11 @@ void Dropdown::FillList(GameObject* list) {
         if (GameObject* text = Follow(row, labelPath))
             if (auto* l = text->GetComponent<Label>())
                 l->SetText(options[i].text);
+        if (GameObject* picture = imageObject ? Follow(row, imagePath) : nullptr)
+            if (auto* image = picture->GetComponent<Image>()) {
+                image->SetSprite(options[i].image);
+                image->SetEnabled(options[i].image != nullptr);
+            }
         auto* toggle = row->GetComponent<Toggle>();
         toggle->SetIsOnWithoutNotify(i == value);
         itemListeners_.push_back(
@@ -219,7 +235,9 @@ void Dropdown::Reflect(Reflector& r) {
     Selectable::Reflect(r);
     r.Field("template", templateRect);
     r.Field("captionText", captionText);
+    r.Field("captionImage", captionImage);
     r.Field("itemText", itemText);
+    r.Field("itemImage", itemImage);
     r.Field("options", options);
     r.Field("value", value);
     r.Field("onValueChanged", onValueChanged);

@@ -14,6 +14,7 @@ class Sprite;
 
 namespace Engine::UI {
 
+class Image;
 class Label;
 class RectTransform;
 class Toggle;
@@ -24,6 +25,7 @@ class Toggle;
 /// item's parent grows to hold them (hang both from their parents' top edges to keep them in place); a
 /// transparent blocker behind it covers the canvas and closes the list when clicked (so does a cancel).
 /// Choosing an item sets the value and closes the list. onValueChanged is raised once for each change.
+/// Option images show in captionImage and itemImage, which are hidden for options without one.
 /// The list is drawn where the dropdown sits in the hierarchy, so a dropdown goes after what its list
 /// may cover.
 class Dropdown : public Selectable,
@@ -59,7 +61,9 @@ public:
 
     Ref<RectTransform> templateRect; // content name "template"
     Ref<Label> captionText;
+    Ref<Image> captionImage; // shows the chosen option's image, when set
     Ref<Label> itemText;
+    Ref<Image> itemImage; // in the template item: each option's image
     std::vector<OptionData> options;
     int value = 0;
     Event<int> onValueChanged;

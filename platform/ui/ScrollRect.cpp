@@ -8,6 +8,7 @@
 #include "platform/engine/Time.h"
 #include "platform/engine/TypeRegistry.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/LayoutGroup.h"
 #include "platform/ui/PointerEventData.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/RectTransformUtility.h"
@@ -269,6 +270,8 @@ void ScrollRect::LateUpdate() {
     RectTransform* c = content.Get();
     if (!c)
         return;
+    // Bounds come from the content's size, which layout may not have set yet this frame.
+    LayoutGroup::RebuildAll();
     float dt = Time::UnscaledDeltaTime();
     Vector2 position = c->AnchoredPosition();
     Vector2 offset = EdgeOffset({});

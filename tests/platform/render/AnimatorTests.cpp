@@ -16,6 +16,7 @@
 #include "platform/render/Sprite.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/Texture2D.h"
+#include "platform/ui/Image.h"
 #include "support/HeadlessWorld.h"
 
 using namespace Engine;
@@ -176,6 +177,17 @@ TEST_F(AnimatorTest, AClipShowsItsSpritesAndMovesTheTransform) {
     EXPECT_NEAR(object->GetTransform()->LocalPosition().y, 1.5f, 1e-4f);
     animator->Advance(1.0f);
     EXPECT_NEAR(object->GetTransform()->LocalPosition().x, 4.0f, 1e-4f); // held at the end
+}
+
+TEST_F(AnimatorTest, ColourKeysDriveAnInterfaceImage) {
+    auto clip = Clip(1.0f, false);
+    clip->color = {{0.0f, {1, 1, 1, 0}}, {1.0f, {1, 1, 1, 1}}};
+    controller.states[1].clip = clip.get();
+    auto* image = object->AddComponent<UI::Image>();
+    Start();
+    animator->Play("Pop");
+    animator->Advance(0.25f);
+    EXPECT_NEAR(image->GetColor().a, 0.25f, 1e-4f);
 }
 
 TEST_F(AnimatorTest, UnknownNamesAreWarnedAndChangeNothing) {

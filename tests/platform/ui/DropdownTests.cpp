@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "UiFixture.h"
+#include "platform/render/Sprite.h"
+#include "platform/render/Texture2D.h"
 #include "platform/ui/Dropdown.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Toggle.h"
@@ -31,6 +33,8 @@ protected:
         RectTransform* text = Rect("Text", {100, 15}, {200, 30}, item->GetGameObject());
         itemLabel = text->GetGameObject()->AddComponent<Label>();
         itemLabel->SetRaycastTarget(false);
+        itemIcon = ImageAt("Icon", {15, 15}, {20, 20}, item->GetGameObject());
+        itemIcon->SetRaycastTarget(false);
         dropdown->templateRect = list;
         dropdown->captionText = caption;
         dropdown->itemText = itemLabel;
@@ -57,6 +61,7 @@ protected:
     Dropdown* dropdown = nullptr;
     Label* caption = nullptr;
     Label* itemLabel = nullptr;
+    Image* itemIcon = nullptr;
     std::vector<int> values;
     Subscription changes;
 };
@@ -107,6 +112,26 @@ TEST_F(DropdownTest, ChoosingTheCurrentOptionRaisesNothing) {
     EXPECT_FALSE(dropdown->IsExpanded());
     EXPECT_EQ(dropdown->Value(), 2);
     EXPECT_TRUE(values.empty());
+}
+
+TEST_F(DropdownTest, OptionImagesShowWhereOptionsHaveThem) {
+    auto flag = Sprite::Create(Texture2D::Create(2, 2));
+    Image* captionIcon = ImageAt("CaptionIcon", {20, 20}, {20, 20}, dropdown->GetGameObject());
+    dropdown->captionImage = captionIcon;
+    dropdown->itemImage = itemIcon;
+    dropdown->ClearOptions();
+    dropdown->options = {{"Plain", nullptr}, {"Flagged", flag.get()}};
+    dropdown->SetValue(1);
+    EXPECT_EQ(captionIcon->GetSprite(), flag.get());
+    EXPECT_TRUE(captionIcon->Enabled());
+    events->Click({300, 500});
+    std::vector<const Sprite*> shown;
+    for (auto* image : dropdown->GetGameObject()->GetComponentsInChildren<Image>())
+        if (image->GetGameObject()->Name() == "Icon" && image->GetGameObject()->Parent()->Name() != "Item")
+            shown.push_back(image->Enabled() ? image->GetSprite() : nullptr);
+    EXPECT_EQ(shown, (std::vector<const Sprite*>{nullptr, flag.get()}));
+    events->Click({300, 465}); // the plain option
+    EXPECT_FALSE(captionIcon->Enabled());
 }
 
 } // namespace

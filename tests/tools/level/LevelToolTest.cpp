@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -32,13 +33,14 @@ std::string ReadAll(const std::filesystem::path& file) {
     return s.str();
 }
 
-// The built tool, run as a program; a scratch folder for the files a test writes.
+// The built tool, run as a program; a scratch folder for the files a test writes, named by process so that
+// two test runs at once (two checkouts) never share one.
 class LevelToolTest : public testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(std::filesystem::exists(Program())) << Program() << " is not built";
         dir_ = std::filesystem::temp_directory_path() /
-               ("tovrin-level-test-" +
+               ("tovrin-level-test-" + std::to_string(::getpid()) + "-" +
                 std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
         std::filesystem::remove_all(dir_);
         std::filesystem::create_directories(dir_);
