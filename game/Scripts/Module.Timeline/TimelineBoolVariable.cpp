@@ -1,7 +1,7 @@
 #include "game/Scripts/Module.Timeline/TimelineBoolVariable.h"
 
-#include "platform/engine/TypeRegistry.h"
 #include "platform/engine/Reflector.h"
+#include "platform/engine/TypeRegistry.h"
 
 namespace Tovrin::Module::Timeline {
 

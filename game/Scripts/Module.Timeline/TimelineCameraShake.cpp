@@ -1,11 +1,11 @@
 #include "game/Scripts/Module.Timeline/TimelineCameraShake.h"
 
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Reflector.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/TypeRegistry.h"
 #include "platform/render/Camera.h"
 #include "platform/tween/TransformTweens.h"
-#include "platform/engine/Reflector.h"
 
 namespace Tovrin::Module::Timeline {
 

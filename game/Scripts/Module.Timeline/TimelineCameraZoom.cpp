@@ -1,9 +1,9 @@
 #include "game/Scripts/Module.Timeline/TimelineCameraZoom.h"
 
+#include "platform/engine/Reflector.h"
 #include "platform/engine/TypeRegistry.h"
 #include "platform/render/Camera.h"
 #include "platform/render/RenderTweens.h"
-#include "platform/engine/Reflector.h"
 
 namespace Tovrin::Module::Timeline {
 

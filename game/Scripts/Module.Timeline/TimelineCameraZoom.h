@@ -2,11 +2,10 @@
 
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Ref.h"
+#include "platform/render/Camera.h"
 #include "platform/timeline/ITimeControl.h"
 #include "platform/tween/Ease.h"
 #include "platform/tween/Tween.h"
-#include "platform/render/Camera.h"
-
 
 namespace Tovrin::Module::Timeline {
 

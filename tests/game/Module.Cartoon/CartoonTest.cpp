@@ -39,7 +39,8 @@ public:
         Engine::GameObject::Create("Text", narrationObject)->AddComponent<Engine::UI::Label>();
         auto* text = narrationObject->GetTransform()->GetChild(0)->GetGameObject();
         narration = narrationObject->AddComponent<CartoonModule_NarrationOnly>();
-        narration->localizedLabel = text->AddComponent<Brasko::Module::Localization::Helper::LocalizedLabel>();
+        narration->localizedLabel =
+            text->AddComponent<Brasko::Module::Localization::Helper::LocalizedLabel>();
         narration->typewriter = text->AddComponent<Engine::Text::Typewriter>();
         narration->typewriter->charactersPerSecond = 32.0f;
         narration->typewriterSfx = &typing;
@@ -146,8 +147,8 @@ TEST(CutScenes, TwoCutScenesInARowEachCallTheirOwnCallbackOnce) {
 
 TEST(Epilogue, PanelsSwapAtTheirLinesAndThoseLinesWaitForTheWipe) {
     CartoonRig rig;
-    auto* dialogue = rig.MakeDialogue("Epilogue", {{"Nabi", "Hi"}, {"Nabi", "Hi"}, {"Nabi", "Hi"}, {"Nabi", "Hi"},
-                                                   {"Nabi", "Hi"}});
+    auto* dialogue = rig.MakeDialogue(
+        "Epilogue", {{"Nabi", "Hi"}, {"Nabi", "Hi"}, {"Nabi", "Hi"}, {"Nabi", "Hi"}, {"Nabi", "Hi"}});
     auto c = std::make_unique<SO_Cartoon>();
     c->cartoonType = CartoonType::Epilogue;
     c->epilogueDialogue = dialogue;
@@ -159,7 +160,8 @@ TEST(Epilogue, PanelsSwapAtTheirLinesAndThoseLinesWaitForTheWipe) {
         float delay; // the scheduled pause before the line shows
         int panel;
     };
-    const std::vector<Step> steps = {{1, 0.0f, 0}, {2, 0.75f, 2}, {3, 0.0f, 2}, {4, 0.5f + 0.5f + 0.5f + 0.75f, 4}};
+    const std::vector<Step> steps = {
+        {1, 0.0f, 0}, {2, 0.75f, 2}, {3, 0.0f, 2}, {4, 0.5f + 0.5f + 0.5f + 0.75f, 4}};
     for (const Step& s : steps) {
         SCOPED_TRACE("line " + std::to_string(s.line));
         rig.Settle();
@@ -172,7 +174,8 @@ TEST(Epilogue, PanelsSwapAtTheirLinesAndThoseLinesWaitForTheWipe) {
             if (other != s.panel)
                 EXPECT_FALSE(rig.Panel(other)->ActiveSelf());
     }
-    EXPECT_FLOAT_EQ(rig.epilogue->dims[0]->AnchoredPosition().x, -228.0f) << "the bars rest apart after a wipe";
+    EXPECT_FLOAT_EQ(rig.epilogue->dims[0]->AnchoredPosition().x, -228.0f)
+        << "the bars rest apart after a wipe";
     EXPECT_FLOAT_EQ(rig.epilogue->dims[1]->AnchoredPosition().x, 228.0f);
 }
 

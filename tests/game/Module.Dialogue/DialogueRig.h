@@ -73,7 +73,8 @@ public:
     }
 
     /// A dialogue asset of the given lines (speaker key, text key).
-    DialogueSO* MakeDialogue(const std::string& name, const std::vector<Line>& lines, float postDelay = 0.0f) {
+    DialogueSO* MakeDialogue(const std::string& name, const std::vector<Line>& lines,
+                             float postDelay = 0.0f) {
         auto d = std::make_unique<DialogueSO>();
         d->SetName(name);
         std::vector<Module::Dialogue::Architecture::Data::ScriptData> scripts;
@@ -90,7 +91,9 @@ public:
         return dialogues.back().get();
     }
 
-    Module::Dialogue::Component::DialogueGroup* Box(int i) const { return boxes[static_cast<std::size_t>(i)]; }
+    Module::Dialogue::Component::DialogueGroup* Box(int i) const {
+        return boxes[static_cast<std::size_t>(i)];
+    }
     bool BoxShown(int i) const { return Box(i)->GetGameObject()->ActiveSelf(); }
     bool Typing() const {
         for (auto* b : boxes)
@@ -188,7 +191,8 @@ private:
         player->isPaused = &paused;
         player->dlgPivot = pivotGroup;
         config->dialogue = player;
-        Add<CustomEvent::DialogueEventHandler>(Engine::GameObject::Create("Events"))->resourceHolder = resources;
+        Add<CustomEvent::DialogueEventHandler>(Engine::GameObject::Create("Events"))->resourceHolder =
+            resources;
         playerObject->SetActive(true);
         world->StepFrames(1); // the player hides its canvas as it starts
     }

@@ -3,12 +3,12 @@
 #include <string>
 #include <vector>
 
+#include "DialogueRig.h"
 #include "framework/Runtime/Utility/PauseHolds.h"
 #include "game/Scripts/Module.Dialogue/CustomEvent/Object/DialogueEventObject_SetEnable.h"
 #include "game/Scripts/Module.Dialogue/CustomEvent/Object/DialogueEventObject_Timeline.h"
 #include "platform/timeline/PlayableDirector.h"
 #include "platform/timeline/TimelineAsset.h"
-#include "DialogueRig.h"
 
 using Tovrin::Module::Dialogue::DialogueSingleton;
 using Tovrin::Testing::DialogueRig;
@@ -29,7 +29,8 @@ TEST(DialoguePlayer, AOneLineDialogueShowsClosesOnTheClickAndCallsBackAfterItsPo
     DialogueRig rig(Texts);
     auto* d = rig.MakeDialogue("One", {{"Nabi", "Hi"}}, 0.5f);
     int calls = 0;
-    DialogueSingleton::Open(d, [&] { ++calls; }, true);
+    DialogueSingleton::Open(
+        d, [&] { ++calls; }, true);
     EXPECT_TRUE(DialogueSingleton::IsActivated());
     EXPECT_TRUE(rig.paused.Value());
     EXPECT_EQ(rig.dialogueIndex.Value(), 0);
@@ -54,8 +55,9 @@ TEST(DialoguePlayer, AClickDuringTypingCompletesTheLineAndFiresItsRemainingEvent
     DialogueRig rig(Texts);
     auto* door = Engine::GameObject::Create("Door");
     door->SetActive(false);
-    auto* receiver = Engine::GameObject::Create("DoorReceiver")
-                         ->AddComponent<Tovrin::Module::Dialogue::CustomEvent::Object::DialogueEventObject_SetEnable>();
+    auto* receiver =
+        Engine::GameObject::Create("DoorReceiver")
+            ->AddComponent<Tovrin::Module::Dialogue::CustomEvent::Object::DialogueEventObject_SetEnable>();
     receiver->key = "door";
     receiver->targets.emplace_back(door);
     receiver->additionalDelay = 1.0f;
@@ -138,7 +140,8 @@ TEST(DialoguePlayer, SkipPassesTheLastIndexThenTheCountAndCloses) {
         std::vector<int> seen;
         auto listening = rig.dialogueIndex.AddListener([&](int v, int) { seen.push_back(v); });
         int calls = 0;
-        DialogueSingleton::Open(d, [&] { ++calls; }, true);
+        DialogueSingleton::Open(
+            d, [&] { ++calls; }, true);
         for (int i = 0; i < at; ++i) {
             rig.Settle();
             rig.Click();
@@ -162,12 +165,15 @@ TEST(DialoguePlayer, WithoutAPlayerOrWithoutLinesNothingShowsAndNothingCallsBack
     DialogueRig rig(Texts);
     auto* empty = rig.MakeDialogue("Empty", {});
     int calls = 0;
-    DialogueSingleton::Open(empty, [&] { ++calls; }, true);
-    DialogueSingleton::Open(nullptr, [&] { ++calls; }, true);
+    DialogueSingleton::Open(
+        empty, [&] { ++calls; }, true);
+    DialogueSingleton::Open(
+        nullptr, [&] { ++calls; }, true);
     EXPECT_FALSE(DialogueSingleton::IsActivated());
     EXPECT_FALSE(rig.paused.Value());
     Engine::DestroyImmediate(rig.player->GetGameObject());
-    DialogueSingleton::Open(rig.MakeDialogue("One", {{"Nabi", "Hi"}}), [&] { ++calls; }, true);
+    DialogueSingleton::Open(
+        rig.MakeDialogue("One", {{"Nabi", "Hi"}}), [&] { ++calls; }, true);
     rig.world->StepSeconds(2);
     EXPECT_FALSE(DialogueSingleton::IsActivated());
     EXPECT_FALSE(rig.paused.Value());
@@ -179,11 +185,13 @@ TEST(DialoguePlayer, ASecondOpenReplacesTheFirstAndBothCallbacksRunAtItsClose) {
     auto* first = rig.MakeDialogue("First", {{"Nabi", "Hi"}}, 0.5f);
     auto* second = rig.MakeDialogue("Second", {{"Tom", "Go"}, {"Tom", "Hi"}});
     std::vector<std::string> calls;
-    DialogueSingleton::Open(first, [&] { calls.push_back("first"); }, true);
+    DialogueSingleton::Open(
+        first, [&] { calls.push_back("first"); }, true);
     rig.Settle();
     rig.Click(); // the first dialogue starts closing
     rig.world->StepFrames(4);
-    DialogueSingleton::Open(second, [&] { calls.push_back("second"); }, true);
+    DialogueSingleton::Open(
+        second, [&] { calls.push_back("second"); }, true);
     rig.world->StepSeconds(1.5);
     EXPECT_TRUE(DialogueSingleton::IsActivated()) << "the first close's steps were stopped by the open";
     EXPECT_TRUE(calls.empty());
@@ -202,7 +210,13 @@ TEST(DialoguePlayer, ADialogueOpenedFromACallbackKeepsItsOwnCallbackAndThePause)
     auto* first = rig.MakeDialogue("First", {{"Nabi", "Hi"}});
     auto* chained = rig.MakeDialogue("Chained", {{"Tom", "Go"}});
     int chainedCalls = 0;
-    DialogueSingleton::Open(first, [&] { DialogueSingleton::Open(chained, [&] { ++chainedCalls; }, true); }, true);
+    DialogueSingleton::Open(
+        first,
+        [&] {
+            DialogueSingleton::Open(
+                chained, [&] { ++chainedCalls; }, true);
+        },
+        true);
     rig.Settle();
     rig.Click();
     rig.world->StepSeconds(0.5);
@@ -236,10 +250,10 @@ TEST(DialoguePlayer, TypingSoundsSkipListedCharactersLineFeedsAndSkippedText) {
         int sounds;
     };
     const std::vector<Case> cases = {
-        {"Hi. Ho", false, 4},     // the space and the full stop are listed
-        {"A\nB", false, 2},       // line feeds never sound
-        {"안녕 나비", false, 4},  // each Hangul syllable sounds once
-        {"abcdefghij", true, 1},  // the characters shown by the click make no sound
+        {"Hi. Ho", false, 4},    // the space and the full stop are listed
+        {"A\nB", false, 2},      // line feeds never sound
+        {"안녕 나비", false, 4}, // each Hangul syllable sounds once
+        {"abcdefghij", true, 1}, // the characters shown by the click make no sound
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -275,10 +289,12 @@ TEST(DialoguePlayer, ATimelineScheduledInALinePlaysAfterTheClickWithTheBoxesHidd
     holder->SetActive(false);
     auto* director = holder->AddComponent<Engine::Timeline::PlayableDirector>();
     director->SetTimeline(&timeline);
-    holder->AddComponent<Tovrin::Module::Dialogue::CustomEvent::Object::DialogueEventObject_Timeline>()->key = "pan";
+    holder->AddComponent<Tovrin::Module::Dialogue::CustomEvent::Object::DialogueEventObject_Timeline>()->key =
+        "pan";
     holder->SetActive(true);
     int calls = 0;
-    DialogueSingleton::Open(rig.MakeDialogue("TL", {{"Nabi", "Mark"}}), [&] { ++calls; }, true);
+    DialogueSingleton::Open(
+        rig.MakeDialogue("TL", {{"Nabi", "Mark"}}), [&] { ++calls; }, true);
     rig.Settle();
     EXPECT_EQ(rig.player->scheduledTimelineKey, "pan") << "scheduled by the message, not played";
     EXPECT_FALSE(director->IsPlaying());

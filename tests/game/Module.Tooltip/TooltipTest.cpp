@@ -214,7 +214,8 @@ TEST(GuideBubbleTriggers, AClearRemembersTheBubblesOfEnableTriggersOnly) {
     using Mode = TooltipPlayer_OnPlayerStep::EnableMode;
     make(&rig.move, Mode::Enable);
     make(&rig.push, Mode::Disable);
-    EXPECT_FALSE(rig.w->tutorial->IsDisabled("Tip_Move")) << "shown or not, nothing is remembered before the clear";
+    EXPECT_FALSE(rig.w->tutorial->IsDisabled("Tip_Move"))
+        << "shown or not, nothing is remembered before the clear";
     rig.cleared.Raise();
     EXPECT_TRUE(rig.w->tutorial->IsDisabled("Tip_Move")) << "remembered though it never fired";
     EXPECT_FALSE(rig.w->tutorial->IsDisabled("Tip_Push"));

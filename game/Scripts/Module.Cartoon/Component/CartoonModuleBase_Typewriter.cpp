@@ -4,10 +4,10 @@
 
 #include "framework/Runtime/Module.Localization/Helper/LocalizedLabel.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Reflector.h"
 #include "platform/text/Typewriter.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/RectTransform.h"
-#include "platform/engine/Reflector.h"
 
 namespace Tovrin::Module::Cartoon::Component {
 

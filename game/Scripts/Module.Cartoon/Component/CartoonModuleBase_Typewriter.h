@@ -3,13 +3,12 @@
 #include <string>
 #include <vector>
 
+#include "framework/Runtime/Module.Localization/Helper/LocalizedLabel.h"
 #include "game/Scripts/Module.Cartoon/Component/CartoonModuleBase.h"
+#include "platform/engine/GameObject.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Subscription.h"
 #include "platform/text/Typewriter.h"
-#include "platform/engine/GameObject.h"
-#include "framework/Runtime/Module.Localization/Helper/LocalizedLabel.h"
-
 
 namespace Tovrin::Module::Cartoon::Component {
 

@@ -4,12 +4,12 @@
 #include "platform/engine/Destroy.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Instantiate.h"
+#include "platform/engine/Reflector.h"
 #include "platform/engine/TypeRegistry.h"
 #include "platform/skeletal/AnimationReferenceAsset.h"
 #include "platform/skeletal/AnimationState.h"
 #include "platform/skeletal/SkeletonGraphic.h"
 #include "platform/ui/RectTransform.h"
-#include "platform/engine/Reflector.h"
 
 namespace Tovrin::Module::Cartoon::Component {
 

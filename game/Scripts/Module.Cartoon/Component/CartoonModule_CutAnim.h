@@ -1,9 +1,9 @@
 #pragma once
 
 #include "game/Scripts/Module.Cartoon/Component/CartoonModuleBase_Typewriter.h"
+#include "platform/skeletal/SkeletonGraphic.h"
 #include "platform/skeletal/TrackEntry.h"
 #include "platform/ui/RectTransform.h"
-#include "platform/skeletal/SkeletonGraphic.h"
 
 namespace Skeletal {
 class AnimationState;

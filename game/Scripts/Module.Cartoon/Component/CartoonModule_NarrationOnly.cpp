@@ -1,8 +1,8 @@
 #include "game/Scripts/Module.Cartoon/Component/CartoonModule_NarrationOnly.h"
 
+#include "platform/engine/Reflector.h"
 #include "platform/engine/TypeRegistry.h"
 #include "platform/text/Typewriter.h"
-#include "platform/engine/Reflector.h"
 
 namespace Tovrin::Module::Cartoon::Component {
 
@@ -16,7 +16,8 @@ void CartoonModule_NarrationOnly::Reflect(Engine::Reflector& r) {
 void CartoonModule_NarrationOnly::Start() {
     CartoonModuleBase_Typewriter::Start();
     if (Engine::Text::Typewriter* tw = typewriter.Get())
-        typewriterListeners_.push_back(tw->onCharacterVisible.AddListener(*this, [this](char32_t c) { OnMessage(c); }));
+        typewriterListeners_.push_back(
+            tw->onCharacterVisible.AddListener(*this, [this](char32_t c) { OnMessage(c); }));
 }
 
 void CartoonModule_NarrationOnly::OnMessage(char32_t) {

@@ -8,10 +8,10 @@
 #include "platform/engine/Destroy.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Instantiate.h"
+#include "platform/engine/Reflector.h"
 #include "platform/engine/TypeRegistry.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiTweens.h"
-#include "platform/engine/Reflector.h"
 
 namespace Tovrin::Module::Cartoon::Epilogue {
 
@@ -62,10 +62,11 @@ void CartoonModule_Epilogue::Initialize(const Architecture::SO_Cartoon& cartoon)
     const bool canTalk = DialogueSingleton::TryGetInstance(dialogue) && cartoon.epilogueDialogue &&
                          !cartoon.epilogueDialogue->Scripts().empty();
     if (canTalk)
-        DialogueSingleton::Open(cartoon.epilogueDialogue, Engine::Bind(this, &CartoonModule_Epilogue::OnDialogueClosed),
-                                false);
+        DialogueSingleton::Open(cartoon.epilogueDialogue,
+                                Engine::Bind(this, &CartoonModule_Epilogue::OnDialogueClosed), false);
     if (dialogueIndex)
-        indexListener_ = dialogueIndex->AddListener(*this, [this](int id, int) { OnDialogueIndexChanged(id); });
+        indexListener_ =
+            dialogueIndex->AddListener(*this, [this](int id, int) { OnDialogueIndexChanged(id); });
     if (onCreditFinished)
         creditListener_ = onCreditFinished->AddListener(*this, [this] { OnCreditEnd(); });
     // Without a dialogue that can play, its callback would never come: the credits follow at once.
@@ -79,7 +80,8 @@ void CartoonModule_Epilogue::OnDialogueIndexChanged(int id) {
         cartoon->PlayNextCut();
 }
 
-void CartoonModule_Epilogue::MoveDims(::Tween::Sequence& seq, float x0, float x1, const DefaultTweenConfig& cfg) {
+void CartoonModule_Epilogue::MoveDims(::Tween::Sequence& seq, float x0, float x1,
+                                      const DefaultTweenConfig& cfg) {
     bool first = true;
     for (std::size_t i = 0; i < dims.size() && i < 2; ++i) {
         Engine::UI::RectTransform* dim = dims[i].Get();
@@ -105,8 +107,9 @@ void CartoonModule_Epilogue::PlayNextCut(int index) {
     const bool necklace = index == necklaceIndex;
     DialogueSingleton* dialogue = nullptr;
     if (DialogueSingleton::TryGetInstance(dialogue))
-        dialogue->scheduledDelay = necklace ? in.duration + 2 * out.duration + tomPainDuration + necklaceDuration
-                                            : in.duration + out.duration;
+        dialogue->scheduledDelay = necklace
+                                       ? in.duration + 2 * out.duration + tomPainDuration + necklaceDuration
+                                       : in.duration + out.duration;
     const Engine::Ref<Engine::UI::RectTransform> next = *found;
     // Not tied to the module: hiding the cut-scene does not stop a wipe under way.
     ::Tween::Sequence seq = ::Tween::Sequence::Create();
@@ -143,8 +146,8 @@ void CartoonModule_Epilogue::OnDialogueClosed() {
     }));
 }
 
-::Tween::Sequence CartoonModule_Epilogue::DoYPos(Engine::UI::RectTransform* target, const DefaultTweenConfig* cfg,
-                                                 float y) {
+::Tween::Sequence CartoonModule_Epilogue::DoYPos(Engine::UI::RectTransform* target,
+                                                 const DefaultTweenConfig* cfg, float y) {
     const DefaultTweenConfig& c = OrDefault(cfg);
     ::Tween::Sequence seq = ::Tween::Sequence::Create();
     if (!target)

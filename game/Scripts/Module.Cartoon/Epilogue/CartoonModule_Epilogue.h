@@ -13,7 +13,6 @@
 #include "platform/tween/Sequence.h"
 #include "platform/ui/RectTransform.h"
 
-
 namespace Tovrin::Module::Cartoon::Epilogue {
 
 class EpilogueCredit;

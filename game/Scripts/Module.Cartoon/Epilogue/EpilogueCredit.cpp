@@ -5,9 +5,9 @@
 #include "framework/Runtime/Module.Audio/AudioSingleton.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/engine/Reflector.h"
 #include "platform/engine/TypeRegistry.h"
 #include "platform/ui/ScrollRect.h"
-#include "platform/engine/Reflector.h"
 
 namespace Tovrin::Module::Cartoon::Epilogue {
 

@@ -1,12 +1,12 @@
 #pragma once
 
+#include "platform/audio/AudioSource.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Ref.h"
 #include "platform/shared/Event.h"
 #include "platform/ui/EventHandlers.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
-#include "platform/audio/AudioSource.h"
 
 namespace Engine {
 class AudioClip;

@@ -3,9 +3,9 @@
 #include "framework/Runtime/Effect/SimpleFadeEffect.h"
 #include "platform/engine/Bind.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Reflector.h"
 #include "platform/engine/TypeRegistry.h"
 #include "platform/ui/Image.h"
-#include "platform/engine/Reflector.h"
 
 namespace Tovrin::Module::Dialogue::Component {
 

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "framework/Runtime/Effect/SimpleFadeEffect.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Ref.h"
 #include "platform/tween/Sequence.h"
 #include "platform/ui/Image.h"
-#include "framework/Runtime/Effect/SimpleFadeEffect.h"
 
 namespace Engine {
 class Sprite;

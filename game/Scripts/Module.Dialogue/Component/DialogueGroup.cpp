@@ -1,7 +1,7 @@
 #include "game/Scripts/Module.Dialogue/Component/DialogueGroup.h"
 
-#include <charconv>
 #include <cctype>
+#include <charconv>
 
 #include "framework/Runtime/Data/EasePairTweenConfigExtension.h"
 #include "framework/Runtime/Module.Audio/Data/_Base/AudioRefBase.h"
@@ -12,6 +12,7 @@
 #include "game/Scripts/Module.Dialogue/DialogueSingleton.h"
 #include "platform/engine/Bind.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Reflector.h"
 #include "platform/engine/TypeRegistry.h"
 #include "platform/render/Sprite.h"
 #include "platform/text/Typewriter.h"
@@ -20,7 +21,6 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiTweens.h"
-#include "platform/engine/Reflector.h"
 
 namespace Tovrin::Module::Dialogue::Component {
 
@@ -183,14 +183,14 @@ void DialogueGroup::BeginTyping(const Architecture::Data::ScriptData& script, co
     const auto& preset = EasePairTweenConfigExtension::OrDefault(c ? c->backFrontTConfig : nullptr);
     const float duration = preset.duration;
     const ::Tween::Ease ease = preset.GetEase(enable);
-    const Engine::Color imageColor = enable ? Engine::Color{1, 1, 1, 1} : (c ? c->backColor : Engine::Color{});
+    const Engine::Color imageColor =
+        enable ? Engine::Color{1, 1, 1, 1} : (c ? c->backColor : Engine::Color{});
     const Engine::Color tagColor = enable ? currNameTagColor.enabled : currNameTagColor.disabled;
     const Engine::Transform* marker = c ? (enable ? c->idlePos.Get() : c->backPos.Get()) : nullptr;
     ::Tween::Sequence seq = NewSequence();
     if (enable)
-        seq.AppendCallback(Engine::BindLambda(this, [](DialogueGroup* self) {
-            self->GetTransform()->SetAsLastSibling();
-        }));
+        seq.AppendCallback(
+            Engine::BindLambda(this, [](DialogueGroup* self) { self->GetTransform()->SetAsLastSibling(); }));
     for (const auto& image : images)
         if (auto* i = image.Get())
             seq.Join(::Tween::Tint(i, imageColor, duration).SetEase(ease));
@@ -237,7 +237,8 @@ void DialogueGroup::BeginTyping(const Architecture::Data::ScriptData& script, co
     else
         seq.AppendInterval(duration);
     if (!enable)
-        seq.OnComplete(Engine::BindLambda(this, [](DialogueGroup* self) { self->GetGameObject()->SetActive(false); }));
+        seq.OnComplete(
+            Engine::BindLambda(this, [](DialogueGroup* self) { self->GetGameObject()->SetActive(false); }));
     return seq;
 }
 

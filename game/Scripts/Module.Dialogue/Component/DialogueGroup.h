@@ -4,19 +4,18 @@
 #include <vector>
 
 #include "framework/Runtime/Data/ColorGroup.h"
+#include "framework/Runtime/Module.Localization/Helper/LocalizedLabel.h"
 #include "game/Scripts/Module.Dialogue/Component/DialogueResourceHolder.h"
 #include "platform/engine/Behaviour.h"
+#include "platform/engine/GameObject.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Subscription.h"
+#include "platform/text/Typewriter.h"
 #include "platform/text/TypewriterMessage.h"
 #include "platform/tween/Sequence.h"
-#include "platform/ui/RectTransform.h"
-#include "platform/ui/Image.h"
 #include "platform/ui/CanvasGroup.h"
-#include "platform/text/Typewriter.h"
-#include "platform/engine/GameObject.h"
-#include "framework/Runtime/Module.Localization/Helper/LocalizedLabel.h"
-
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 
 namespace Tovrin::Module::Dialogue::Component {
 
@@ -28,7 +27,8 @@ class DialogueGroupConfig;
 class DialogueGroup : public Engine::Behaviour {
 public:
     /// Shows one line in this box: front or slide-in first, then the text types and the voice plays.
-    ::Tween::Sequence StartDialogue(const DialogueLineResources& res, const Architecture::Data::ScriptData& script);
+    ::Tween::Sequence StartDialogue(const DialogueLineResources& res,
+                                    const Architecture::Data::ScriptData& script);
     /// Front (`enable`) or back; none when the box is not shown.
     ::Tween::Sequence PlayAnim_BackFront(bool enable);
     /// Slide in (`enable`) or out.

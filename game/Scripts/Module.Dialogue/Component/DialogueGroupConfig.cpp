@@ -2,8 +2,8 @@
 
 #include "game/Scripts/Module.Dialogue/Component/DialogueCGHandler.h"
 #include "game/Scripts/Module.Dialogue/DialogueSingleton.h"
-#include "platform/engine/TypeRegistry.h"
 #include "platform/engine/Reflector.h"
+#include "platform/engine/TypeRegistry.h"
 
 namespace Tovrin::Module::Dialogue::Component {
 

@@ -3,17 +3,18 @@
 #include <stdexcept>
 
 #include "framework/Runtime/Module.Audio/Data/_Base/AudioRefBase.h"
+#include "platform/engine/Reflector.h"
 #include "platform/engine/TypeRegistry.h"
 #include "platform/render/Material.h"
 #include "platform/render/Sprite.h"
-#include "platform/engine/Reflector.h"
 
 namespace Tovrin::Module::Dialogue::Component {
 
 ENGINE_REGISTER(DialogueResourceHolder);
 
 namespace {
-template <class V> V FindOrNone(const Engine::SerializableDictionary<std::string, V>& dict, const std::string& key) {
+template <class V>
+V FindOrNone(const Engine::SerializableDictionary<std::string, V>& dict, const std::string& key) {
     const V* found = dict.Find(key);
     return found ? *found : nullptr;
 }
@@ -29,7 +30,8 @@ const V& FindOrDefault(const Engine::SerializableDictionary<std::string, V>& dic
                              "\" has no \"default\" entry");
 }
 
-template <class T, class List> void Fill(Engine::SerializableDictionary<std::string, const T*>& dict, const List& list) {
+template <class T, class List>
+void Fill(Engine::SerializableDictionary<std::string, const T*>& dict, const List& list) {
     for (const T* item : list)
         if (item)
             dict.Add(item->Name(), item); // a name twice in one list is a setup error, as the add says

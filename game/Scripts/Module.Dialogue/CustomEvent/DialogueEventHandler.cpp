@@ -8,8 +8,8 @@
 #include "game/Scripts/Module.Dialogue/CustomEvent/Object/DialogueEventObject_SetAnim.h"
 #include "game/Scripts/Module.Dialogue/CustomEvent/Object/DialogueEventObject_SetEnable.h"
 #include "platform/engine/FindObjects.h"
-#include "platform/engine/TypeRegistry.h"
 #include "platform/engine/Reflector.h"
+#include "platform/engine/TypeRegistry.h"
 
 namespace Tovrin::Module::Dialogue::CustomEvent {
 
@@ -65,12 +65,14 @@ void DialogueEventHandler::PlayCamEffect(const std::string& key, std::span<const
 }
 
 void DialogueEventHandler::SetEnable(const std::string& key, float delay, bool enable) {
-    for (auto* receiver : Engine::FindObjectsOfType<::Tovrin::Module::Dialogue::CustomEvent::Object::DialogueEventObject_SetEnable>())
+    for (auto* receiver : Engine::FindObjectsOfType<
+             ::Tovrin::Module::Dialogue::CustomEvent::Object::DialogueEventObject_SetEnable>())
         receiver->Play(key, delay, enable);
 }
 
 void DialogueEventHandler::SetAnim(const std::string& key, float delay) {
-    for (auto* receiver : Engine::FindObjectsOfType<::Tovrin::Module::Dialogue::CustomEvent::Object::DialogueEventObject_SetAnim>())
+    for (auto* receiver : Engine::FindObjectsOfType<
+             ::Tovrin::Module::Dialogue::CustomEvent::Object::DialogueEventObject_SetAnim>())
         receiver->Play(key, delay);
 }
 

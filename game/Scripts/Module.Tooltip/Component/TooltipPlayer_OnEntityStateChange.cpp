@@ -1,8 +1,8 @@
 #include "game/Scripts/Module.Tooltip/Component/TooltipPlayer_OnEntityStateChange.h"
 
+#include "game/Scripts/Core.Puzzle/Entity/Data/EntityData.h"
 #include "platform/engine/Reflector.h"
 #include "platform/engine/TypeRegistry.h"
-#include "game/Scripts/Core.Puzzle/Entity/Data/EntityData.h"
 
 namespace Tovrin::Module::Tooltip::Component {
 
@@ -19,7 +19,8 @@ void TooltipPlayer_OnEntityStateChange::Reflect(Engine::Reflector& r) {
 void TooltipPlayer_OnEntityStateChange::OnEnable() {
     TooltipPlayerBase::OnEnable();
     if (onEntityStateChanged)
-        listener_ = onEntityStateChanged->AddListener(*this, [this](const std::string& json) { OnEntityState(json); });
+        listener_ = onEntityStateChanged->AddListener(
+            *this, [this](const std::string& json) { OnEntityState(json); });
 }
 
 void TooltipPlayer_OnEntityStateChange::OnEntityState(const std::string& json) {
@@ -27,7 +28,8 @@ void TooltipPlayer_OnEntityStateChange::OnEntityState(const std::string& json) {
         return;
     try {
         const auto entity = Core::Puzzle::Entity::Data::EntityData::FromJson(json);
-        if (entity.logicHash == targetLogic->Hash() && entity.state == targetState && entity.isFallen == targetIsFallen)
+        if (entity.logicHash == targetLogic->Hash() && entity.state == targetState &&
+            entity.isFallen == targetIsFallen)
             OnEvent();
     } catch (const std::exception&) {
         // Text that is not an entity is not ours to report.

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "game/Scripts/Module.Tooltip/Component/_Base/TooltipPlayerBase.h"
 #include "game/Scripts/Core.Puzzle/Entity/Enum/EntityState.h"
 #include "game/Scripts/Core.Puzzle/Entity/Logic/SO_EntityLogicCore.h"
+#include "game/Scripts/Module.Tooltip/Component/_Base/TooltipPlayerBase.h"
 
 namespace Tovrin::Module::Tooltip::Component {
 

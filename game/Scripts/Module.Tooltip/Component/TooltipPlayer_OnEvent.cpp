@@ -3,7 +3,6 @@
 #include "platform/engine/Reflector.h"
 #include "platform/engine/TypeRegistry.h"
 
-
 namespace Tovrin::Module::Tooltip::Component {
 
 ENGINE_REGISTER(TooltipPlayer_OnEvent);

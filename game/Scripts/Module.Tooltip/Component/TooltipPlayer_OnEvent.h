@@ -2,7 +2,6 @@
 
 #include "game/Scripts/Module.Tooltip/Component/_Base/TooltipPlayerBase.h"
 
-
 namespace Tovrin::Module::Tooltip::Component {
 
 /// Fires when its event (such as the level start) is raised.

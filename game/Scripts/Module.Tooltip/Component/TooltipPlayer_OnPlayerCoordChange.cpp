@@ -1,8 +1,8 @@
 #include "game/Scripts/Module.Tooltip/Component/TooltipPlayer_OnPlayerCoordChange.h"
 
+#include "platform/engine/Math/Mathf.h"
 #include "platform/engine/Reflector.h"
 #include "platform/engine/TypeRegistry.h"
-#include "platform/engine/Math/Mathf.h"
 
 namespace Tovrin::Module::Tooltip::Component {
 

@@ -3,7 +3,6 @@
 #include "platform/engine/Reflector.h"
 #include "platform/engine/TypeRegistry.h"
 
-
 namespace Tovrin::Module::Tooltip::Component {
 
 ENGINE_REGISTER(TooltipPlayer_OnPlayerEnergyChange);
@@ -22,7 +21,8 @@ void TooltipPlayer_OnPlayerEnergyChange::OnEnable() {
         listener_ = currEnergy->AddListener(*this, [this](int, int) {
             if (!maxEnergy || !currEnergy)
                 return;
-            const int value = mode == CalculateMode::Spent ? maxEnergy->Value() - currEnergy->Value() : currEnergy->Value();
+            const int value =
+                mode == CalculateMode::Spent ? maxEnergy->Value() - currEnergy->Value() : currEnergy->Value();
             if (value == targetValue)
                 OnEvent();
         });

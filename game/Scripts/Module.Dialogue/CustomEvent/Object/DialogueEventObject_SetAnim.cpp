@@ -1,11 +1,11 @@
 #include "game/Scripts/Module.Dialogue/CustomEvent/Object/DialogueEventObject_SetAnim.h"
 
+#include "platform/engine/Reflector.h"
 #include "platform/engine/TypeRegistry.h"
 #include "platform/skeletal/AnimationState.h"
 #include "platform/skeletal/SkeletonComponent.h"
 #include "platform/skeletal/SkeletonGraphic.h"
 #include "platform/skeletal/TrackEntry.h"
-#include "platform/engine/Reflector.h"
 
 namespace Tovrin::Module::Dialogue::CustomEvent::Object {
 

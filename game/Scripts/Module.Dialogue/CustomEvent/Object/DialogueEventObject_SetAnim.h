@@ -4,8 +4,8 @@
 
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Ref.h"
-#include "platform/skeletal/SkeletonGraphic.h"
 #include "platform/skeletal/SkeletonComponent.h"
+#include "platform/skeletal/SkeletonGraphic.h"
 
 namespace Skeletal {
 class AnimationState;

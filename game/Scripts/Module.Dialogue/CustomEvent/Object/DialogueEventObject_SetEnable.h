@@ -4,9 +4,8 @@
 #include <vector>
 
 #include "platform/engine/Behaviour.h"
-#include "platform/engine/Ref.h"
 #include "platform/engine/GameObject.h"
-
+#include "platform/engine/Ref.h"
 
 namespace Tovrin::Module::Dialogue::CustomEvent::Object {
 

@@ -1,8 +1,8 @@
 #include "game/Scripts/Module.Dialogue/CustomEvent/Object/DialogueEventObject_Timeline.h"
 
+#include "platform/engine/Reflector.h"
 #include "platform/engine/TypeRegistry.h"
 #include "platform/timeline/PlayableDirector.h"
-#include "platform/engine/Reflector.h"
 
 namespace Tovrin::Module::Dialogue::CustomEvent::Object {
 

@@ -6,7 +6,6 @@
 #include "platform/engine/Ref.h"
 #include "platform/timeline/PlayableDirector.h"
 
-
 namespace Tovrin::Module::Dialogue::CustomEvent::Object {
 
 /// Offers its object's timeline director to the dialogue player for a scheduled timeline key.

@@ -18,7 +18,8 @@ void TooltipPlayerBase::Reflect(Engine::Reflector& r) {
 
 SaveLoad::SaveDataHolder::SaveDataHolder_Tutorial* TooltipPlayerBase::Tutorial() {
     if (!_tutorial)
-        _tutorial = Brasko::Module::SaveLoad::SaveLoadSingleton::Get<SaveLoad::SaveDataHolder::SaveDataHolder_Tutorial>();
+        _tutorial = Brasko::Module::SaveLoad::SaveLoadSingleton::Get<
+            SaveLoad::SaveDataHolder::SaveDataHolder_Tutorial>();
     return _tutorial;
 }
 
@@ -44,7 +45,8 @@ void TooltipPlayerBase::OnEvent() {
             return;
         if (auto* tutorial = Tutorial(); tutorial && tutorial->IsDisabled(data->Name()))
             return;
-        ::Tween::Sequence::Create().InsertCallback(delay, [data] { TooltipSingleton::Open(data, false, nullptr); });
+        ::Tween::Sequence::Create().InsertCallback(delay,
+                                                   [data] { TooltipSingleton::Open(data, false, nullptr); });
     } else {
         ::Tween::Sequence::Create().InsertCallback(delay, [data] { TooltipSingleton::Close(data); });
     }
