@@ -20,8 +20,8 @@ TEST(DialogueEvents, NumbersParseWholeOrFallBackToTheDefault) {
         int index;
         float expected;
     };
-    for (const Case& c : std::vector<Case>{{0, 1.5f}, {1, 7.0f}, {2, 7.0f}, {3, 12.9f}, {4, -2.0f}, {5, 7.0f},
-                                           {6, 7.0f}, {-1, 7.0f}}) {
+    for (const Case& c : std::vector<Case>{
+             {0, 1.5f}, {1, 7.0f}, {2, 7.0f}, {3, 12.9f}, {4, -2.0f}, {5, 7.0f}, {6, 7.0f}, {-1, 7.0f}}) {
         SCOPED_TRACE(c.index);
         EXPECT_FLOAT_EQ(DialogueEventHandler::ParseFloatOrDefault(p, c.index, 7.0f), c.expected);
     }
@@ -35,10 +35,10 @@ TEST(DialogueEvents, SetEnableMessagesNeedThreeParametersAndReadAnythingButTrueA
         bool on;
     };
     const std::vector<Case> cases = {
-        {{"door", "0", "true"}, true, true},   {{"door", "0", "TRUE"}, true, true},
-        {{"door", "0", ""}, true, false},      {{"door", "x", "yes"}, true, false},
-        {{"door", "0"}, false, false},         {{"door", "0", "true", "x"}, false, false},
-        {{"", "0", "true"}, false, false},     {{"other", "0", "true"}, false, false},
+        {{"door", "0", "true"}, true, true}, {{"door", "0", "TRUE"}, true, true},
+        {{"door", "0", ""}, true, false},    {{"door", "x", "yes"}, true, false},
+        {{"door", "0"}, false, false},       {{"door", "0", "true", "x"}, false, false},
+        {{"", "0", "true"}, false, false},   {{"other", "0", "true"}, false, false},
     };
     for (const Case& c : cases) {
         DialogueRig rig;
@@ -80,8 +80,9 @@ TEST(DialogueEvents, TwoReceiversWithOneKeyBothReact) {
 
 TEST(DialogueEvents, ATimelineReceiverAnswersItsKeyEvenWithoutADirector) {
     Engine::Testing::HeadlessWorld world;
-    auto* r = Engine::GameObject::Create("T")
-                  ->AddComponent<Tovrin::Module::Dialogue::CustomEvent::Object::DialogueEventObject_Timeline>();
+    auto* r =
+        Engine::GameObject::Create("T")
+            ->AddComponent<Tovrin::Module::Dialogue::CustomEvent::Object::DialogueEventObject_Timeline>();
     r->key = "pan";
     Engine::Timeline::PlayableDirector* d = reinterpret_cast<Engine::Timeline::PlayableDirector*>(1);
     EXPECT_TRUE(r->TryGetDirector("pan", d));
