@@ -1,5 +1,7 @@
 #include "framework/Runtime/Module.UI.Popup/PopupSingleton.h"
 
+#include "framework/Runtime/Utility/PauseHolds.h"
+
 #include <typeinfo>
 
 #include "platform/engine/Destroy.h"
@@ -109,7 +111,7 @@ void PopupSingleton::AfterClose() {
     std::erase_if(layerPopups, [](const auto& layer) { return !layer; });
     if (layerPopups.empty()) {
         ShowCanvas(false);
-        DelayedUnpause(Engine::Ref<PopupSingleton>(this), isPaused).Forget();
+        DelayedUnpause(Engine::Ref<PopupSingleton>(this), isPaused, InstanceId()).Forget();
         return;
     }
     LayerPopupBase* top = layerPopups.back().Get();
@@ -128,20 +130,19 @@ void PopupSingleton::PlaceDimBeneath(Engine::Transform* top) {
     d->SetSiblingIndex(dimIndex < topIndex ? topIndex - 1 : topIndex);
 }
 
-Tasks::Task<void> PopupSingleton::DelayedUnpause(Engine::Ref<PopupSingleton> self,
-                                                 Shared::BoolVariable* flag) {
+Tasks::Task<void> PopupSingleton::DelayedUnpause(Engine::Ref<PopupSingleton> self, Shared::BoolVariable* flag,
+                                                 int owner) {
     // Not tied to the singleton: the flag is an asset and must not stay set when the scene goes.
     co_await Tasks::NextFrame();
     // A popup opened in the meantime keeps the flag: a move must never pass under an open popup.
     if (PopupSingleton* popups = self.Get(); popups && (popups->LayerCount() > 0 || popups->IsModalActive()))
         co_return;
-    if (flag)
-        flag->SetValue(false);
+    // Only our own hold goes: the flag stays set while a dialogue still holds it.
+    Utility::PauseHolds::Set(flag, owner, false);
 }
 
 void PopupSingleton::SetPaused(bool paused) {
-    if (isPaused)
-        isPaused->SetValue(paused);
+    Utility::PauseHolds::Set(isPaused, InstanceId(), paused);
 }
 
 void PopupSingleton::ShowCanvas(bool shown) {

@@ -48,7 +48,8 @@ private:
     void SetPaused(bool paused);
     void ShowCanvas(bool shown);
     void PlaceDimBeneath(Engine::Transform* top);
-    static Tasks::Task<void> DelayedUnpause(Engine::Ref<PopupSingleton> self, Shared::BoolVariable* flag);
+    static Tasks::Task<void> DelayedUnpause(Engine::Ref<PopupSingleton> self, Shared::BoolVariable* flag,
+                                            int owner);
 
     std::vector<Engine::Ref<Layer::Base::LayerPopupBase>> layerPopups;
 };

@@ -1,5 +1,9 @@
 #include "game/Scripts/Module.Cartoon/CartoonSingleton.h"
 
+#include "framework/Runtime/Module.Audio/AudioSingleton.h"
+#include "game/Scripts/Module.Cartoon/Component/CartoonModuleBase.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Reflector.h"
 #include "platform/engine/TypeRegistry.h"
 
 namespace Tovrin::Module::Cartoon {
@@ -8,19 +12,28 @@ ENGINE_REGISTER(CartoonSingleton);
 
 namespace {
 [[maybe_unused]] const bool Reset = CartoonSingleton::ResetAtStartup();
-}
+using Brasko::Module::Audio::AudioSingleton;
+using Brasko::Module::Audio::Data::AudioChannel;
+} // namespace
 
 void CartoonSingleton::Reflect(Engine::Reflector& r) {
     MonoSingleton::Reflect(r);
+    r.Field("modules", modules);
+    r.Method("OnClick", &CartoonSingleton::OnClick);
+    r.Method("PlayNextCut", &CartoonSingleton::PlayNextCut);
 }
 
 void CartoonSingleton::Open(const Architecture::SO_Cartoon* cartoonData, Callback onClosed) {
     CartoonSingleton* self = nullptr;
     if (!TryGetInstance(self) || !cartoonData)
         return;
-    self->onClosed_ = std::move(onClosed);
-    if (!self->Play(*cartoonData))
-        self->onClosed_ = nullptr;
+    // Registered first, so that a cut-scene that ends at once still calls back; taken back when nothing
+    // can show it.
+    const bool registered = static_cast<bool>(onClosed);
+    if (registered)
+        self->_onClosed.push_back(std::move(onClosed));
+    if (!self->Play(*cartoonData) && registered && !self->_onClosed.empty())
+        self->_onClosed.pop_back();
 }
 
 void CartoonSingleton::Close() {
@@ -28,7 +41,7 @@ void CartoonSingleton::Close() {
     if (!TryGetInstance(self))
         return;
     self->isActivated_ = false;
-    self->onClosed_ = nullptr;
+    self->_onClosed.clear();
     self->Hide();
 }
 
@@ -37,17 +50,78 @@ bool CartoonSingleton::IsActivated() {
     return TryGetInstance(self) && self->isActivated_;
 }
 
-bool CartoonSingleton::Play(const Architecture::SO_Cartoon&) {
-    return false;
+void CartoonSingleton::Start() {
+    GetGameObject()->SetActive(false);
 }
 
-void CartoonSingleton::Hide() {}
+void CartoonSingleton::OnDisable() {
+    if (auto* module = currModule.Get())
+        module->GetGameObject()->SetActive(false);
+    currModule = nullptr;
+    currCartoon = nullptr;
+    isActivated_ = false;
+}
+
+bool CartoonSingleton::Play(const Architecture::SO_Cartoon& cartoonData) {
+    const Engine::Ref<::Tovrin::Module::Cartoon::Component::CartoonModuleBase>* found =
+        modules.Find(cartoonData.cartoonType);
+    ::Tovrin::Module::Cartoon::Component::CartoonModuleBase* module = found ? found->Get() : nullptr;
+    if (!module) {
+        currModule = nullptr;
+        return false;
+    }
+    currModule = module;
+    currCartoon = &cartoonData;
+    GetGameObject()->SetActive(true);
+    isActivated_ = true;
+    currCutIndex = -1;
+    maxCutIndex = cartoonData.MaxLenght();
+    module->Initialize(cartoonData);
+    PlayNextCut();
+    return true;
+}
+
+void CartoonSingleton::Hide() {
+    GetGameObject()->SetActive(false);
+}
+
+void CartoonSingleton::PlayNextCut() {
+    currCutIndex += 1;
+    if (currCutIndex > maxCutIndex)
+        return;
+    if (currCutIndex == maxCutIndex) {
+        EndCartoon();
+        return;
+    }
+    if (currCutIndex == 0) {
+        if (currCartoon && currCartoon->bgmRef)
+            currCartoon->bgmRef->SwitchFade(true);
+        else
+            AudioSingleton::StopChannel(AudioChannel::Bgm, true);
+    }
+    if (auto* module = currModule.Get())
+        module->PlayNextCut(currCutIndex);
+}
+
+void CartoonSingleton::OnClick() {
+    ::Tovrin::Module::Cartoon::Component::CartoonModuleBase* module = currModule.Get();
+    if (module && module->IsClickControl() && !module->SkipCurrent())
+        PlayNextCut();
+}
+
+void CartoonSingleton::EndCartoon() {
+    if (currCartoon && currCartoon->bgmRef)
+        currCartoon->bgmRef->Stop(true);
+    Finish();
+}
 
 void CartoonSingleton::Finish() {
-    Callback done = std::move(onClosed_);
-    onClosed_ = nullptr;
-    if (done)
-        done();
+    // Taken before the calls, so that a cut-scene opened from a callback keeps its own.
+    std::vector<Callback> callbacks = std::move(_onClosed);
+    _onClosed.clear();
+    for (Callback& fn : callbacks)
+        if (fn)
+            fn();
 }
 
 } // namespace Tovrin::Module::Cartoon
