@@ -6,10 +6,9 @@
 #include "platform/engine/Math/Vector2.h"
 #include "platform/engine/Ref.h"
 #include "platform/ui/EventHandlers.h"
+#include "platform/ui/RectTransform.h"
 
 namespace Engine::UI {
-
-class RectTransform;
 
 /// A scroll view: moves its content rectangle inside the viewport (its own rectangle when none is set) by
 /// pointer drags and the mouse wheel. After a drag the content glides on with its velocity, slowing by
