@@ -111,7 +111,8 @@ void EntityGraphic_Explosive::OnUpdate(const EntityData& prevData, const EntityD
     if (prevData.state != currData.state) {
         switch (currData.state) {
         case EntityState::Broken:
-            DelayedExplosion(prevData, tweenConfig.duration, prevPlayerCoord + DirectionExtension::ToVector(dir));
+            DelayedExplosion(prevData, tweenConfig.duration,
+                             prevPlayerCoord + DirectionExtension::ToVector(dir));
             break;
         case EntityState::Activated:
             if (auto entry = Play(*state, 0, activatedAnim, true))
@@ -144,8 +145,8 @@ void EntityGraphic_Explosive::SetDirectionAnimation(MapData& map, const EntityDa
     // The end piece shows on the open side of a block that has a neighbour on the other side only.
     auto show = [&](Direction side, bool open) {
         if (standing && open && !DirAnim(side).empty())
-            SkeletalAnimationExtension::SetAnimationWithoutDuplication(*state, DirTrack(side), DirAnim(side), true,
-                                                                       0.0f, delay);
+            SkeletalAnimationExtension::SetAnimationWithoutDuplication(*state, DirTrack(side), DirAnim(side),
+                                                                       true, 0.0f, delay);
         else
             state->SetEmptyAnimation(DirTrack(side), ClearMix);
     };
@@ -160,8 +161,8 @@ void EntityGraphic_Explosive::SetConnectedState(float delay) {
     if (currDataCached.state == EntityState::Broken || !currDataCached.isConnected || electricAnim.empty())
         state->SetEmptyAnimation(GlowTrack, GlowMix);
     else
-        SkeletalAnimationExtension::SetAnimationWithoutDuplication(*state, GlowTrack, electricAnim, true, GlowMix,
-                                                                   delay);
+        SkeletalAnimationExtension::SetAnimationWithoutDuplication(*state, GlowTrack, electricAnim, true,
+                                                                   GlowMix, delay);
 }
 
 void EntityGraphic_Explosive::DelayedExplosion(const EntityData& data, float tweenDuration,
@@ -174,7 +175,8 @@ void EntityGraphic_Explosive::DelayedExplosion(const EntityData& data, float twe
         explosionSeq_.Complete(true);
     explosionSeq_ = ::Tween::Sequence::Create();
     explosionSeq_.SetLink(GetGameObject());
-    const float at = delayMultiplier * tweenDuration + initExplosionDelay + explosionDelay * static_cast<float>(k);
+    const float at =
+        delayMultiplier * tweenDuration + initExplosionDelay + explosionDelay * static_cast<float>(k);
     explosionSeq_.InsertCallback(at, Engine::BindLambda(this, [](EntityGraphic_Explosive* self) {
                                      if (Skeletal::AnimationState* state = self->Anim())
                                          Play(*state, 0, self->explodedAnim, false);

@@ -107,8 +107,8 @@ TEST(SkeletalViews, AnUndoCompletesAPendingExplosionFirst) {
     r.controller->TryMove(Direction::Right);
     ASSERT_TRUE(r.WaitUnlocked());
     const auto blocks = Explosives(*r.controller);
-    const auto pending = std::count_if(blocks.begin(), blocks.end(),
-                                       [](auto* b) { return b->PendingExplosion().IsActive(); });
+    const auto pending =
+        std::count_if(blocks.begin(), blocks.end(), [](auto* b) { return b->PendingExplosion().IsActive(); });
     ASSERT_GT(pending, 0) << "the last blocks still wait when input comes back";
     r.controller->OnClickUndo();
     for (auto* block : blocks) {
@@ -227,11 +227,13 @@ TEST(SkeletalViews, TheCatPlaysTheMovesAnimationAndTurnsOnlyForASideMove) {
     }
 }
 
-class AnimListener : public Engine::Behaviour,
-                     public Tovrin::Core::Puzzle::Playback::PlayComponent::AnimationEntity::IEntityAnimListener {
+class AnimListener
+    : public Engine::Behaviour,
+      public Tovrin::Core::Puzzle::Playback::PlayComponent::AnimationEntity::IEntityAnimListener {
 public:
     std::vector<Tovrin::Core::Puzzle::Playback::PlayComponent::AnimationEntity::EntityAnimType> heard;
-    void OnAnimation(Tovrin::Core::Puzzle::Playback::PlayComponent::AnimationEntity::EntityAnimType t) override {
+    void
+    OnAnimation(Tovrin::Core::Puzzle::Playback::PlayComponent::AnimationEntity::EntityAnimType t) override {
         heard.push_back(t);
     }
 };
@@ -245,7 +247,8 @@ TEST(SkeletalViews, TheClearPoseLastsItsTimeAndADressedCatWavesAfterIt) {
         float duration;
         bool waves;
     };
-    for (const Case c : {Case{DuredeSkinType::Default, 1.0f, false}, Case{DuredeSkinType::Combat, 1.8f, true}}) {
+    for (const Case c :
+         {Case{DuredeSkinType::Default, 1.0f, false}, Case{DuredeSkinType::Combat, 1.8f, true}}) {
         SCOPED_TRACE(static_cast<int>(c.skin));
         PuzzleRun r;
         r.MakeLevel(Row("_ _P _ _ _ _ _ _ _ _G"), 10);
@@ -258,7 +261,8 @@ TEST(SkeletalViews, TheClearPoseLastsItsTimeAndADressedCatWavesAfterIt) {
         r.w.world.StepFrames(2);
         EXPECT_EQ(MainAnimation(*cat), "success_pose");
         r.w.world.StepSeconds(2.0);
-        const bool waved = std::count(listener->heard.begin(), listener->heard.end(), EntityAnimType::SuccessReturn);
+        const bool waved =
+            std::count(listener->heard.begin(), listener->heard.end(), EntityAnimType::SuccessReturn);
         EXPECT_EQ(waved, c.waves);
         EXPECT_EQ(MainAnimation(*cat), c.waves ? "success_return" : "success_pose");
     }
