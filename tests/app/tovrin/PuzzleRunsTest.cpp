@@ -207,8 +207,10 @@ protected:
             errors += "exit status " + std::to_string(WIFEXITED(status) ? WEXITSTATUS(status) : -1) + "\n";
         return errors;
     }
+    // The last press is followed by time for the longest clear: the camera, the cat's pose and wave, and
+    // the cover before the next scene.
     std::string RunHeadless(const fs::path& data, const Script& script) {
-        return Run(data, script, "--headless --seconds " + std::to_string(script.End() + 2.0));
+        return Run(data, script, "--headless --seconds " + std::to_string(script.End() + 4.0));
     }
     /// The level's record in the save the program left, or none.
     std::optional<LevelProgress> RecordAfter(const fs::path& data, const SO_LevelData* level) {

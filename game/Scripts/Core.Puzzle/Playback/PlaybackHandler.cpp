@@ -1,10 +1,12 @@
 #include "game/Scripts/Core.Puzzle/Playback/PlaybackHandler.h"
 
 #include <cmath>
+#include <functional>
 #include <stdexcept>
 #include <unordered_map>
 
 #include "framework/Runtime/Module.SaveLoad/SaveLoadSingleton.h"
+#include "framework/Runtime/Module.Transition/TransitionSingleton.h"
 #include "game/Scripts/Core.Puzzle/Playback/Configs/PlaybackConfig.h"
 #include "game/Scripts/Core.Puzzle/Playback/PlayComponent/AnimationEntity/IEntityAnimListener.h"
 #include "game/Scripts/Module.Cartoon/CartoonSingleton.h"
@@ -34,6 +36,7 @@ using Enum::GameClearAnimType;
 using PlayComponent::AnimationEntity::EntityAnimType;
 using PlayComponent::AnimationEntity::IEntityAnimListener;
 using SaveLevel = Module::SaveLoad::SaveDataHolder::SaveDataHolder_Level;
+using Brasko::Module::Transition::TransitionSingleton;
 using Module::Cartoon::CartoonSingleton;
 using Module::CatAcquire::CatAcquireSingleton;
 using Module::Dialogue::DialogueSingleton;
@@ -75,13 +78,21 @@ bool CanShowCartoon(const Module::Cartoon::Architecture::SO_Cartoon* cartoon) {
     return cartoon && CartoonSingleton::TryGetInstance(c);
 }
 
-// Scene transitions are not in this scene yet: every cover and uncover step is skipped and the start
-// waits its half second instead.
-std::optional<::Tween::Sequence> StartTransition(int) {
-    return std::nullopt;
+// A cover starts to show the moment it is asked for, so each one is asked for only when its turn comes;
+// `then` runs once the screen is covered (or uncovered), or at once without a transition in the scene.
+void AfterCover(int index, std::function<void()> then) {
+    ::Tween::Sequence cover = TransitionSingleton::StartTransition(index);
+    if (cover.IsActive())
+        cover.AppendCallback(std::move(then));
+    else
+        then();
 }
-std::optional<::Tween::Sequence> EndTransition() {
-    return std::nullopt;
+void AfterUncover(std::function<void()> then) {
+    ::Tween::Sequence uncover = TransitionSingleton::EndTransition();
+    if (uncover.IsActive())
+        uncover.AppendCallback(std::move(then));
+    else
+        then();
 }
 
 std::string WithoutAll(std::string text, std::string_view part) {
@@ -320,20 +331,18 @@ void PlaybackHandler::StartRestart() {
     seq.AppendCallback(Engine::BindLambda(
         this, [](PlaybackHandler*) { IEntityAnimListener::Broadcast(EntityAnimType::FailureReturn); }));
     seq.AppendInterval(returnPostDelay);
-    if (auto cover = StartTransition(0))
-        seq.Append(*cover);
     seq.AppendCallback(Engine::BindLambda(this, [](PlaybackHandler* self) {
-        self->GoBack(0, 1);
-        self->historyList.erase(self->historyList.begin() + BaseHistoryCount, self->historyList.end());
-        self->SetPlayerShown(false);
-    }));
-    if (auto uncover = EndTransition())
-        seq.Append(*uncover);
-    seq.AppendCallback(Engine::BindLambda(this, [](PlaybackHandler* self) {
-        self->SetPlayerShown(true);
-        PlayOnce(self->spawnSfx);
-        Write(self->isPlaybackLocked, false);
-        Raise(self->onReborn);
+        AfterCover(0, Engine::BindLambda(self, [](PlaybackHandler* s) {
+                       s->GoBack(0, 1);
+                       s->historyList.erase(s->historyList.begin() + BaseHistoryCount, s->historyList.end());
+                       s->SetPlayerShown(false);
+                       AfterUncover(Engine::BindLambda(s, [](PlaybackHandler* t) {
+                           t->SetPlayerShown(true);
+                           PlayOnce(t->spawnSfx);
+                           Write(t->isPlaybackLocked, false);
+                           Raise(t->onReborn);
+                       }));
+                   }));
     }));
 }
 
@@ -422,29 +431,32 @@ void PlaybackHandler::StartLevel() {
     SetPlayerShown(false);
 
     const bool firstVisit = !currProgress || !currProgress->isLevelVisited;
-    auto seq = ::Tween::Sequence::Create();
-    seq.SetLink(GetGameObject());
-    if (auto uncover = EndTransition())
-        seq.Append(*uncover);
-    else
-        seq.AppendInterval(0.5f);
+    // The uncover is the transition's own, so a new cover may cut it short; without a transition the
+    // start waits half a second instead.
+    ::Tween::Sequence uncover = TransitionSingleton::EndTransition();
     if (firstVisit && CanShowCartoon(currLevel->startCartoon)) {
-        seq.PrependCallback(Engine::BindLambda(this, [](PlaybackHandler* self) {
+        // The cut-scene opens while the screen uncovers; once it closes, a cover hides its closing.
+        auto seq = ::Tween::Sequence::Create();
+        seq.SetLink(GetGameObject());
+        seq.AppendCallback(Engine::BindLambda(this, [](PlaybackHandler* self) {
             CartoonSingleton::Open(
                 self->currLevel->startCartoon, Engine::BindLambda(self, [](PlaybackHandler* s) {
-                    auto after = ::Tween::Sequence::Create();
-                    after.SetLink(s->GetGameObject());
-                    if (auto cover = StartTransition(0))
-                        after.Append(*cover);
-                    after.AppendCallback([] { CartoonSingleton::Close(); });
-                    if (auto uncover = EndTransition())
-                        after.Append(*uncover);
-                    after.AppendCallback(Engine::Bind(s, &PlaybackHandler::OnAfterStartCartoon));
+                    AfterCover(0, Engine::BindLambda(s, [](PlaybackHandler* t) {
+                                   CartoonSingleton::Close();
+                                   AfterUncover(Engine::Bind(t, &PlaybackHandler::OnAfterStartCartoon));
+                               }));
                 }));
         }));
-    } else {
-        seq.AppendCallback(Engine::Bind(this, &PlaybackHandler::OnAfterStartCartoon));
+        return;
     }
+    if (uncover.IsActive()) {
+        uncover.AppendCallback(Engine::Bind(this, &PlaybackHandler::OnAfterStartCartoon));
+        return;
+    }
+    auto seq = ::Tween::Sequence::Create();
+    seq.SetLink(GetGameObject());
+    seq.AppendInterval(0.5f);
+    seq.AppendCallback(Engine::Bind(this, &PlaybackHandler::OnAfterStartCartoon));
 }
 
 void PlaybackHandler::OnAfterStartCartoon() {
@@ -541,24 +553,21 @@ void PlaybackHandler::GameClearAnimation() {
         seq.InsertCallback(lastStart, Engine::BindLambda(this, [](PlaybackHandler* self) {
                                SetShown(self->missionEndBelt, true);
                            }));
-    if (auto cover = StartTransition(0))
-        seq.Append(*cover);
     seq.AppendCallback(Engine::BindLambda(this, [](PlaybackHandler* self) {
-        const auto* endCartoon = self->currLevel->endCartoon;
-        if (self->isLevelCleared || !CanShowCartoon(endCartoon)) {
-            self->OnAfterGameClear();
-            return;
-        }
-        CartoonSingleton::Open(endCartoon, Engine::BindLambda(self, [](PlaybackHandler* s) {
-                                   auto after = ::Tween::Sequence::Create();
-                                   after.SetLink(s->GetGameObject());
-                                   if (auto cover = StartTransition(1))
-                                       after.Append(*cover);
-                                   after.AppendCallback([] { CartoonSingleton::Close(); });
-                                   after.AppendCallback(Engine::Bind(s, &PlaybackHandler::OnAfterGameClear));
-                               }));
-        if (auto uncover = EndTransition())
-            uncover->Play();
+        AfterCover(0, Engine::BindLambda(self, [](PlaybackHandler* s) {
+                       const auto* endCartoon = s->currLevel->endCartoon;
+                       if (s->isLevelCleared || !CanShowCartoon(endCartoon)) {
+                           s->OnAfterGameClear();
+                           return;
+                       }
+                       CartoonSingleton::Open(endCartoon, Engine::BindLambda(s, [](PlaybackHandler* t) {
+                                                  AfterCover(1, Engine::BindLambda(t, [](PlaybackHandler* u) {
+                                                                 CartoonSingleton::Close();
+                                                                 u->OnAfterGameClear();
+                                                             }));
+                                              }));
+                       TransitionSingleton::EndTransition();
+                   }));
     }));
 }
 
@@ -580,11 +589,8 @@ void PlaybackHandler::OnAfterGameClear() {
 
 void PlaybackHandler::OnClickBackToDuredeHouse() {
     TooltipSingleton::Close(nullptr);
-    auto seq = ::Tween::Sequence::Create();
-    if (auto cover = StartTransition(0))
-        seq.Append(*cover);
-    seq.AppendCallback(
-        Engine::BindLambda(this, [](PlaybackHandler* self) { self->LoadSceneSingle(self->duredeHouseScn); }));
+    AfterCover(0, Engine::BindLambda(
+                      this, [](PlaybackHandler* self) { self->LoadSceneSingle(self->duredeHouseScn); }));
 }
 
 void PlaybackHandler::LoadSceneSingle(const std::string& name) {

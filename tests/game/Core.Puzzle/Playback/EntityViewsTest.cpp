@@ -9,6 +9,7 @@
 #include "game/Scripts/Core.Puzzle/Playback/Graphic/EntityGraphic.h"
 #include "game/Scripts/Core.Puzzle/Playback/PlayComponent/AnimationEntity/IEntityAnimListener.h"
 #include "platform/engine/Destroy.h"
+#include "platform/engine/Prefab.h"
 #include "platform/shared/Event.h"
 
 namespace {
@@ -47,6 +48,10 @@ void ExpectViewsMatch(const PlaybackHandler& controller) {
         if (e->isFallen && e->state != Tovrin::Core::Puzzle::Entity::Enum::EntityState::Broken) {
             EXPECT_NEAR(height, -0.45f, 1e-4f);
             EXPECT_EQ(order, -10);
+        } else if (e->state == Tovrin::Core::Puzzle::Entity::Enum::EntityState::Broken && view->Anim()) {
+            // A figure's wreck lies under the standing actors, or with the floor in a hole.
+            EXPECT_NEAR(height, 0.0f, 1e-4f);
+            EXPECT_EQ(order, e->isFallen ? -10 : -5);
         } else {
             EXPECT_NEAR(height, 0.0f, 1e-4f);
             EXPECT_EQ(order, static_cast<int>(view->defaultSortingOrder));
@@ -163,7 +168,18 @@ TEST(EntityViews, TheDistanceFactorsFollowTheCellsMoved) {
         }
 }
 
-TEST(EntityViews, AnExplosionFlashesAndShakesTheCameraThenLeavesThePivotAtRest) {
+// Without its figure a block falls back to its sprites: the moment of breaking flashes at once.
+TEST(EntityViews, WithoutAFigureAnExplosionFlashesAndShakesTheCameraThenLeavesThePivotAtRest) {
+    auto* view = Engine::Assets::Load<Engine::Prefab>("Prefabs/Puzzle/View_Explosive")
+                     ->Root()
+                     ->GetComponent<EntityGraphic>();
+    const auto figure = view->animator;
+    view->animator = {};
+    struct Restore {
+        EntityGraphic* view;
+        Engine::Ref<Skeletal::SkeletonComponent> figure;
+        ~Restore() { view->animator = figure; }
+    } restore{view, figure};
     PuzzleRun r;
     r.MakeLevel(Row("_P _E _E _ _ _ _ _ _ _G"), 10);
     r.OpenAndPlay();

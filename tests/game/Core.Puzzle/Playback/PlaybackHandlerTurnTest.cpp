@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
 #include "PlaybackFixture.h"
+#include "framework/Runtime/Module.UI.Popup/Layer/LayerPopup_Default.h"
+#include "framework/Runtime/Module.UI.Popup/PopupSingleton.h"
 #include "game/Scripts/Core.Puzzle/Playback/PlayComponent/PuzzleKeyInput.h"
 #include "game/Scripts/Module.Cartoon/CartoonSingleton.h"
 #include "game/Scripts/Module.Dialogue/DialogueSingleton.h"
 #include "platform/engine/Destroy.h"
+#include "platform/engine/Instantiate.h"
+#include "platform/engine/Prefab.h"
 
 namespace {
 
@@ -191,6 +195,16 @@ TEST(PlaybackTurns, InputIsIgnoredWhileSomethingHoldsIt) {
     const Case cases[] = {
         {"the input delay", [](PuzzleRun& r) { r.controller->TryMove(Direction::Left); }},
         {"a popup", [](PuzzleRun& r) { r.controller->isPausedByPopup->SetValue(true); }},
+        {"a settings popup opened on the shipped popup canvas",
+         [](PuzzleRun& r) {
+             using namespace Brasko::Module::UI::Popup;
+             Engine::Instantiate(Engine::Assets::Load<Engine::Prefab>("Prefabs/UI/PopupCanvas"));
+             r.w.world.StepFrames(1);
+             PopupSingleton* popups = nullptr;
+             ASSERT_TRUE(PopupSingleton::TryGetInstance(popups));
+             auto* settings = Engine::Assets::Load<Engine::Prefab>("Prefabs/UI/Popup_Settings");
+             ASSERT_TRUE(popups->OpenLayer(settings->Root()->GetComponent<Layer::LayerPopup_Default>()));
+         }},
         {"a dialogue",
          [](PuzzleRun&) {
              Engine::GameObject::Create("Dialogue")->AddComponent<ShowingDialogue>()->Show(true);

@@ -63,6 +63,29 @@ void EntityGraphic::Reflect(Engine::Reflector& r) {
     r.Field("breakFlash", breakFlash);
     r.Field("breakFlashDuration", breakFlashDuration);
     r.Field("shakeCamOnBreak", shakeCamOnBreak);
+    r.Field("breakSfx", breakSfx);
+    r.Field("animator", animator);
+}
+
+Skeletal::AnimationState* EntityGraphic::Anim() const {
+    Skeletal::SkeletonComponent* figure = animator.Get();
+    return figure ? figure->GetAnimationState() : nullptr;
+}
+
+void EntityGraphic::OnEnable() {
+    Skeletal::AnimationState* state = Anim();
+    if (!state)
+        return;
+    // The figure draws the view: the sprite stays as the look of a view without one.
+    if (auto* sprite = body.Get())
+        sprite->SetEnabled(false);
+    eventSub_ = state->AddEventListener(
+        *this, Engine::BindLambda(this, [](EntityGraphic* self, Skeletal::TrackEntry&,
+                                           const Skeletal::Event& e) { self->OnSkeletalEvent(e.Name()); }));
+}
+
+void EntityGraphic::OnDisable() {
+    eventSub_.Reset();
 }
 
 void EntityGraphic::Initialize(MapData& currMap, const EntityData& currData) {
@@ -115,7 +138,7 @@ void EntityGraphic::OnUpdate(const EntityData& prevData, const EntityData& currD
     }
     if (startsFalling)
         StartFall();
-    if (prevData.state != EntityState::Broken && currData.state == EntityState::Broken)
+    if (prevData.state != EntityState::Broken && currData.state == EntityState::Broken && !Anim())
         PlayBreak();
     if (prevData.state != currData.state || prevData.isFallen != currData.isFallen) {
         ShowLook(currData);
@@ -160,6 +183,7 @@ void EntityGraphic::StartFall() {
 }
 
 void EntityGraphic::PlayBreak() {
+    PlayOnce(breakSfx);
     Effect::EffectHandler* effects = nullptr;
     if (shakeCamOnBreak && Effect::EffectHandler::TryGetInstance(effects))
         effects->PlayEffect(Effect::EffectType::Shake_Explosion, {}, Engine::Quaternion::Identity());
@@ -229,7 +253,7 @@ float EntityGraphic::GetDistanceDelayMultiplier(Engine::Vector2Int a, Engine::Ve
 
 void EntityGraphic::ShowLook(const EntityData& data) {
     Engine::SpriteRenderer* renderer = body.Get();
-    if (!renderer)
+    if (!renderer || Anim())
         return;
     const Engine::Sprite* sprite = defaultSprite;
     if (data.state == EntityState::Broken && brokenSprite)

@@ -14,11 +14,13 @@
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Math/Vector2Int.h"
 #include "platform/engine/Ref.h"
+#include "platform/engine/Subscription.h"
 #include "platform/engine/Transform.h"
 #include "platform/render/SortingGroup.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/shared/Event.h"
+#include "platform/skeletal/SkeletonComponent.h"
 #include "platform/tween/Sequence.h"
 #include "platform/tween/Tween.h"
 
@@ -29,8 +31,8 @@ namespace Tovrin::Core::Puzzle::Playback::Graphic {
 /// fell and raises the entity-state event when state or fall changed. Its tweens are linked to its object,
 /// so a view destroyed mid-animation leaves nothing running on it.
 ///
-/// Looks: until the skeletal views arrive, a view draws a sprite per state (`ShowLook`); the kind views
-/// replace that one virtual.
+/// Looks: a view with a figure (`animator`, a skeleton with its data) is drawn by its animations, which the
+/// kind views choose; without one it falls back to a sprite per state (`ShowLook`).
 class EntityGraphic : public Engine::Behaviour {
 public:
     using EntityData = Entity::Data::EntityData;
@@ -59,6 +61,9 @@ public:
     const Entity::Logic::SO_EntityLogicCore* explosiveLogic = nullptr;
     float connectionDelay = 0.3f;
 
+    // The figure; when it has its skeleton data the sprite body is hidden and the animations draw the view.
+    Engine::Ref<Skeletal::SkeletonComponent> animator;
+
     // The sprite look: the renderer and one sprite per state (broken, default, activated); a missing
     // sprite keeps the default one.
     Engine::Ref<Engine::SpriteRenderer> body;
@@ -69,6 +74,7 @@ public:
     Engine::Ref<Engine::SpriteRenderer> breakFlash;
     float breakFlashDuration = 0.3f;
     bool shakeCamOnBreak = false;
+    const Brasko::Module::Audio::Data::AudioRefSO* breakSfx = nullptr;
 
     /// Called once by the level controller right after it made the view.
     void Initialize(MapData& currMap, const EntityData& currData);
@@ -84,6 +90,9 @@ public:
     /// A named event of the view's animation; the broken event puts the wreck under the standing actors.
     virtual void OnSkeletalEvent(const std::string& eventName);
 
+    /// The figure's animation state, or null when the view draws with sprites.
+    Skeletal::AnimationState* Anim() const;
+
     /// The first enabled, standing, unbroken explosive block on the cell, or null.
     const EntityData* GetExplosiveOnCoord(MapData& map, Engine::Vector2Int coord) const;
     /// max(distance(a, b) - 1, 0) * 0.5 + 1.
@@ -98,6 +107,8 @@ public:
 protected:
     /// Draws the entity as its data says. Base: the state's sprite.
     virtual void ShowLook(const EntityData& data);
+    void OnEnable() override;
+    void OnDisable() override;
     void OnDestroy() override;
 
     ::Tween::Sequence seq_;
@@ -110,6 +121,7 @@ private:
     void KillRunning(bool complete);
 
     int guid_ = -1;
+    Engine::Subscription eventSub_;
 };
 
 } // namespace Tovrin::Core::Puzzle::Playback::Graphic

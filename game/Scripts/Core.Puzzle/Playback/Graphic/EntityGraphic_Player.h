@@ -6,20 +6,45 @@
 
 namespace Tovrin::Core::Puzzle::Playback::Graphic {
 
-/// The player's cat. Until the skeletal figure arrives it is drawn as a sprite that faces the way it
-/// last moved (`figure` is the transform that turns) and bobs for its clear pose.
+/// The player's cat. On its figure (`animator`) it plays an animation per move, chosen by the move's axis
+/// and the turn's result, turns to face left or right, shows the kick smoke, plays the return after a
+/// death and its clear pose. Without a figure it falls back to a sprite that mirrors to face the way it
+/// last moved and hops for its clear pose (`figure` is the transform that hops).
 class EntityGraphic_Player : public EntityGraphic,
                              public PlayComponent::AnimationEntity::IEntityAnimListener {
 public:
     using AnimType = PlayComponent::AnimationEntity::EntityAnimType;
 
+    /// The animations of one move axis, by the turn's result.
+    struct AnimGroup {
+        std::string normal, interacted, failed, pushed;
+        const std::string& Get(ActionResultType resultType) const;
+        void Reflect(Engine::Reflector& r);
+    };
+
     Engine::Ref<Engine::Transform> figure;
+    std::string spawnAnim, idleAnim, returnAnim, successPoseAnim;
+    float successPoseDuration = 0.8f;
+    std::string successReturnAnim;
+    float successReturnDuration = 0.8f;
+    AnimGroup moveX, moveUpY, moveDownY;
+    std::string kickSmokeEvent;
+    /// Where the kick smoke shows, by facing (Left, Right, Up, Down).
+    std::vector<Engine::Ref<Engine::Transform>> kickSmokePos;
+    /// The skeleton's skin per skin type (Default, Combat, Lifeguard).
+    std::vector<std::string> skinNames;
     Enum::DuredeSkinType currSkinType = Enum::DuredeSkinType::Combat;
+    const TweenConfig* flipTweenConfig = nullptr;
     Direction currDir = Direction::Right;
     int currRot = 0;
-    float successPoseDuration = 0.8f;
+    float successPosMix = 0.06f;
+    float successReturnMix = 0.1f;
 
-    void SetSkin(Enum::DuredeSkinType skin) { currSkinType = skin; }
+    void SetSkin(Enum::DuredeSkinType skin);
+    /// Turns the figure towards a left or right move with the flip tween; up and down keep the facing.
+    void FlipTween(Direction dir);
+    /// Plays `animName` once on the main track, then the idle again.
+    void SetAnim(const std::string& animName);
     /// Turns the figure at once: yaw 180 for left, 0 otherwise.
     void SetDirection(Direction dir);
     /// The clear pose.
@@ -32,17 +57,28 @@ public:
                   MapData& currMap) override;
     void RevertToState(MapData& currMap, const EntityData& currData, Direction dir,
                        const TweenConfig& tweenConfig) override;
+    void OnInitialize(MapData& currMap, const EntityData& currData) override;
+    void OnSkeletalEvent(const std::string& eventName) override;
+
+    /// The turning tween of the figure (tests read it).
+    const ::Tween::Tween& FlipTweenRunning() const { return flip_; }
 
     /// The last broadcast animation this view heard (tests and the clear pose read it).
     AnimType LastAnimation() const { return lastAnim_; }
 
     void Reflect(Engine::Reflector& r) override;
 
+protected:
+    void OnEnable() override;
+
 private:
     void Face(Direction dir);
+    Engine::Transform* Turning() const;
 
     AnimType lastAnim_ = AnimType::Initialize;
     ::Tween::Tween poseTween_;
+    ::Tween::Tween flip_;
+    Engine::Subscription successReturnStart_;
 };
 
 } // namespace Tovrin::Core::Puzzle::Playback::Graphic
