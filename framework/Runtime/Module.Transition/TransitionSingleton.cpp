@@ -41,6 +41,22 @@ void TransitionSingleton::Start() {
     return self->Transition(true);
 }
 
+void TransitionSingleton::AfterCover(int index, std::function<void()> then) {
+    ::Tween::Sequence cover = StartTransition(index);
+    if (cover.IsActive())
+        cover.AppendCallback(std::move(then));
+    else
+        then();
+}
+
+void TransitionSingleton::AfterUncover(std::function<void()> then) {
+    ::Tween::Sequence uncover = EndTransition();
+    if (uncover.IsActive())
+        uncover.AppendCallback(std::move(then));
+    else
+        then();
+}
+
 ::Tween::Sequence TransitionSingleton::EndTransition() {
     TransitionSingleton* self = nullptr;
     if (!TryGetInstance(self))

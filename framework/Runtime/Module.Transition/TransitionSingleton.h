@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "framework/Runtime/Core/MonoSingleton.h"
@@ -24,6 +25,11 @@ public:
     static ::Tween::Sequence EndTransition();
     /// Whether any effect is showing; false without a singleton.
     static bool IsActive();
+    /// Runs `then` once effect `index` has covered the screen, or at once without a singleton, so that no
+    /// caller waits for a step that never comes. A cover shows the moment it is asked for: ask when due.
+    static void AfterCover(int index, std::function<void()> then);
+    /// The same for the uncover that EndTransition starts.
+    static void AfterUncover(std::function<void()> then);
 
     int CurrIndex() const { return currIndex; }
 

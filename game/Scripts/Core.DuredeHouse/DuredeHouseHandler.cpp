@@ -154,13 +154,7 @@ void DuredeHouseHandler::OnAfterStart() {
 
 void DuredeHouseHandler::GoToPuzzle() {
     const std::string scene = puzzleScn;
-    auto cover = Transition::StartTransition(0);
-    if (!cover.IsActive()) {
-        // No transition in play: nothing to wait for.
-        Engine::SceneManager::LoadScene(scene);
-        return;
-    }
-    cover.AppendCallback([scene] { Engine::SceneManager::LoadScene(scene); });
+    Transition::AfterCover(0, [scene] { Engine::SceneManager::LoadScene(scene); });
 }
 
 void DuredeHouseHandler::OnClickStartMission() {

@@ -19,13 +19,6 @@ ENGINE_REGISTER(TitleFlowHandler);
 
 using Brasko::Module::Transition::TransitionSingleton;
 
-namespace {
-bool HasTransition() {
-    TransitionSingleton* t = nullptr;
-    return TransitionSingleton::TryGetInstance(t);
-}
-} // namespace
-
 void TitleFlowHandler::Reflect(Engine::Reflector& r) {
     Behaviour::Reflect(r);
     r.Field("isPausedByUI", isPausedByUI);
@@ -47,13 +40,8 @@ void TitleFlowHandler::Start() {
                 label->ChangeKey(key);
     }
     Engine::Ref<TitleFlowHandler> self(this);
-    if (!HasTransition()) {
-        // Nothing to uncover: without this the button would wait for a step that never comes.
-        Entrance(self).Forget();
-        return;
-    }
-    auto uncover = TransitionSingleton::EndTransition();
-    uncover.AppendCallback([self] { Entrance(self).Forget(); });
+    // Without a transition there is nothing to uncover, and the button unlocks at once.
+    TransitionSingleton::AfterUncover([self] { Entrance(self).Forget(); });
 }
 
 Tasks::Task<void> TitleFlowHandler::Entrance(Engine::Ref<TitleFlowHandler> self) {
@@ -75,12 +63,7 @@ void TitleFlowHandler::OnClickStart() {
     if ((isPausedByUI && isPausedByUI->Value()) || isLocked_)
         return;
     isLocked_ = true;
-    if (!HasTransition()) {
-        StartGame();
-        return;
-    }
-    auto cover = TransitionSingleton::StartTransition(0);
-    cover.AppendCallback(Engine::BindLambda(this, [](TitleFlowHandler* t) { t->StartGame(); }));
+    TransitionSingleton::AfterCover(0, Engine::BindLambda(this, [](TitleFlowHandler* t) { t->StartGame(); }));
 }
 
 void TitleFlowHandler::StartGame() {

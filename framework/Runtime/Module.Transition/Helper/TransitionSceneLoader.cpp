@@ -39,11 +39,7 @@ void TransitionSceneLoader::LoadTargetScene() {
     // The load is requested once the screen is covered; it happens at the start of the next frame, after
     // the covered frame has been drawn. Without a transition singleton the scene loads at once.
     const std::string scene = targetScene;
-    auto seq = TransitionSingleton::StartTransition(effectIndex);
-    if (seq.IsActive())
-        seq.AppendCallback([scene] { Engine::SceneManager::LoadScene(scene); });
-    else
-        Engine::SceneManager::LoadScene(scene);
+    TransitionSingleton::AfterCover(effectIndex, [scene] { Engine::SceneManager::LoadScene(scene); });
 }
 
 } // namespace Brasko::Module::Transition::Helper

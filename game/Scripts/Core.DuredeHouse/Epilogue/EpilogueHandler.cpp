@@ -80,13 +80,7 @@ void EpilogueHandler::OnEpilogueClosed() {
                                                            true);
         Engine::SceneManager::LoadScene(scene);
     };
-    seq.AppendCallback([load] {
-        auto cover = Brasko::Module::Transition::TransitionSingleton::StartTransition(0);
-        if (cover.IsActive())
-            cover.AppendCallback(load);
-        else
-            load(); // no transition to wait for
-    });
+    seq.AppendCallback([load] { Brasko::Module::Transition::TransitionSingleton::AfterCover(0, load); });
 }
 
 } // namespace Tovrin::Core::DuredeHouse::Epilogue

@@ -78,23 +78,6 @@ bool CanShowCartoon(const Module::Cartoon::Architecture::SO_Cartoon* cartoon) {
     return cartoon && CartoonSingleton::TryGetInstance(c);
 }
 
-// A cover starts to show the moment it is asked for, so each one is asked for only when its turn comes;
-// `then` runs once the screen is covered (or uncovered), or at once without a transition in the scene.
-void AfterCover(int index, std::function<void()> then) {
-    ::Tween::Sequence cover = TransitionSingleton::StartTransition(index);
-    if (cover.IsActive())
-        cover.AppendCallback(std::move(then));
-    else
-        then();
-}
-void AfterUncover(std::function<void()> then) {
-    ::Tween::Sequence uncover = TransitionSingleton::EndTransition();
-    if (uncover.IsActive())
-        uncover.AppendCallback(std::move(then));
-    else
-        then();
-}
-
 std::string WithoutAll(std::string text, std::string_view part) {
     for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at))
         text.erase(at, part.size());
@@ -332,17 +315,18 @@ void PlaybackHandler::StartRestart() {
         this, [](PlaybackHandler*) { IEntityAnimListener::Broadcast(EntityAnimType::FailureReturn); }));
     seq.AppendInterval(returnPostDelay);
     seq.AppendCallback(Engine::BindLambda(this, [](PlaybackHandler* self) {
-        AfterCover(0, Engine::BindLambda(self, [](PlaybackHandler* s) {
-                       s->GoBack(0, 1);
-                       s->historyList.erase(s->historyList.begin() + BaseHistoryCount, s->historyList.end());
-                       s->SetPlayerShown(false);
-                       AfterUncover(Engine::BindLambda(s, [](PlaybackHandler* t) {
-                           t->SetPlayerShown(true);
-                           PlayOnce(t->spawnSfx);
-                           Write(t->isPlaybackLocked, false);
-                           Raise(t->onReborn);
-                       }));
-                   }));
+        TransitionSingleton::AfterCover(
+            0, Engine::BindLambda(self, [](PlaybackHandler* s) {
+                s->GoBack(0, 1);
+                s->historyList.erase(s->historyList.begin() + BaseHistoryCount, s->historyList.end());
+                s->SetPlayerShown(false);
+                TransitionSingleton::AfterUncover(Engine::BindLambda(s, [](PlaybackHandler* t) {
+                    t->SetPlayerShown(true);
+                    PlayOnce(t->spawnSfx);
+                    Write(t->isPlaybackLocked, false);
+                    Raise(t->onReborn);
+                }));
+            }));
     }));
 }
 
@@ -441,10 +425,11 @@ void PlaybackHandler::StartLevel() {
         seq.AppendCallback(Engine::BindLambda(this, [](PlaybackHandler* self) {
             CartoonSingleton::Open(
                 self->currLevel->startCartoon, Engine::BindLambda(self, [](PlaybackHandler* s) {
-                    AfterCover(0, Engine::BindLambda(s, [](PlaybackHandler* t) {
-                                   CartoonSingleton::Close();
-                                   AfterUncover(Engine::Bind(t, &PlaybackHandler::OnAfterStartCartoon));
-                               }));
+                    TransitionSingleton::AfterCover(0, Engine::BindLambda(s, [](PlaybackHandler* t) {
+                                                        CartoonSingleton::Close();
+                                                        TransitionSingleton::AfterUncover(Engine::Bind(
+                                                            t, &PlaybackHandler::OnAfterStartCartoon));
+                                                    }));
                 }));
         }));
         return;
@@ -554,20 +539,22 @@ void PlaybackHandler::GameClearAnimation() {
                                SetShown(self->missionEndBelt, true);
                            }));
     seq.AppendCallback(Engine::BindLambda(this, [](PlaybackHandler* self) {
-        AfterCover(0, Engine::BindLambda(self, [](PlaybackHandler* s) {
-                       const auto* endCartoon = s->currLevel->endCartoon;
-                       if (s->isLevelCleared || !CanShowCartoon(endCartoon)) {
-                           s->OnAfterGameClear();
-                           return;
-                       }
-                       CartoonSingleton::Open(endCartoon, Engine::BindLambda(s, [](PlaybackHandler* t) {
-                                                  AfterCover(1, Engine::BindLambda(t, [](PlaybackHandler* u) {
-                                                                 CartoonSingleton::Close();
-                                                                 u->OnAfterGameClear();
-                                                             }));
-                                              }));
-                       TransitionSingleton::EndTransition();
-                   }));
+        TransitionSingleton::AfterCover(0, Engine::BindLambda(self, [](PlaybackHandler* s) {
+                                            const auto* endCartoon = s->currLevel->endCartoon;
+                                            if (s->isLevelCleared || !CanShowCartoon(endCartoon)) {
+                                                s->OnAfterGameClear();
+                                                return;
+                                            }
+                                            CartoonSingleton::Open(
+                                                endCartoon, Engine::BindLambda(s, [](PlaybackHandler* t) {
+                                                    TransitionSingleton::AfterCover(
+                                                        1, Engine::BindLambda(t, [](PlaybackHandler* u) {
+                                                            CartoonSingleton::Close();
+                                                            u->OnAfterGameClear();
+                                                        }));
+                                                }));
+                                            TransitionSingleton::EndTransition();
+                                        }));
     }));
 }
 
@@ -589,8 +576,9 @@ void PlaybackHandler::OnAfterGameClear() {
 
 void PlaybackHandler::OnClickBackToDuredeHouse() {
     TooltipSingleton::Close(nullptr);
-    AfterCover(0, Engine::BindLambda(
-                      this, [](PlaybackHandler* self) { self->LoadSceneSingle(self->duredeHouseScn); }));
+    TransitionSingleton::AfterCover(0, Engine::BindLambda(this, [](PlaybackHandler* self) {
+                                        self->LoadSceneSingle(self->duredeHouseScn);
+                                    }));
 }
 
 void PlaybackHandler::LoadSceneSingle(const std::string& name) {
