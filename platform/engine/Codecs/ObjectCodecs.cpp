@@ -1,6 +1,7 @@
 #include "platform/engine/Codecs/ObjectCodecs.h"
 
 #include <algorithm>
+#include <string>
 
 #include "platform/engine/Component.h"
 #include "platform/engine/ContentLoader.h"
@@ -21,16 +22,22 @@ void CheckMembers(const Json& j, std::initializer_list<const char*> allowed, Ser
     }
 }
 
-Object* ComponentNamed(GameObject* go, const std::string& typeName, const std::string& where,
-                       SerialContext& ctx) {
+// The `index`-th component of the type on the object (0 the first), so that an object carrying two
+// components of one type can have each referenced.
+Object* ComponentNamed(GameObject* go, const std::string& typeName, std::size_t index,
+                       const std::string& where, SerialContext& ctx) {
     std::string error;
     const TypeInfo* info = TypeRegistry::FindByName(typeName, &error);
     if (!info)
         ctx.Fail(error);
+    std::size_t seen = 0;
     for (auto& c : go->Components())
-        if (info->isInstance(c.get()))
+        if (info->isInstance(c.get()) && seen++ == index)
             return c.get();
-    ctx.Fail("\"" + where + "\" has no component " + typeName);
+    if (index == 0)
+        ctx.Fail("\"" + where + "\" has no component " + typeName);
+    ctx.Fail("\"" + where + "\" has " + std::to_string(seen) + " component(s) " + typeName + ", no index " +
+             std::to_string(index));
 }
 
 Asset* LoadReferencedAsset(const std::string& path, SerialContext& ctx) {
@@ -57,8 +64,16 @@ Object* ReadObjectRef(const Json& j, SerialContext& ctx, bool wantGameObject) {
                 return it->second;
         return o;
     }
-    CheckMembers(j, {"ref", "asset", "component"}, ctx);
+    CheckMembers(j, {"ref", "asset", "component", "index"}, ctx);
     std::string component;
+    std::size_t index = 0;
+    if (auto i = j.find("index"); i != j.end()) {
+        if (!i->is_number_unsigned())
+            WrongKind(*i, "a component index (0 or more)", ctx);
+        if (!j.contains("component"))
+            ctx.Fail("\"index\" needs \"component\"");
+        index = i->get<std::size_t>();
+    }
     if (auto c = j.find("component"); c != j.end()) {
         if (!c->is_string())
             WrongKind(*c, "a component type name", ctx);
@@ -92,7 +107,7 @@ Object* ReadObjectRef(const Json& j, SerialContext& ctx, bool wantGameObject) {
     } else {
         ctx.Fail("a reference needs \"ref\" or \"asset\"");
     }
-    return component.empty() ? go : ComponentNamed(go, component, where, ctx);
+    return component.empty() ? go : ComponentNamed(go, component, index, where, ctx);
 }
 
 Json WriteObjectRef(const Object* o, SerialContext& ctx) {
@@ -113,8 +128,19 @@ Json WriteObjectRef(const Object* o, SerialContext& ctx) {
         ref["asset"] = prefab->Path();
     else
         ref["ref"] = go ? go->Path() : std::string();
-    if (component)
+    if (component) {
         ref["component"] = TypeRegistry::NameOf(*component);
+        const TypeInfo* info = TypeRegistry::FindByName(ref["component"].get<std::string>(), nullptr);
+        std::size_t before = 0;
+        if (info && go)
+            for (auto& c : go->Components()) {
+                if (c.get() == component)
+                    break;
+                before += info->isInstance(c.get());
+            }
+        if (before > 0)
+            ref["index"] = before;
+    }
     return ref;
 }
 

@@ -38,7 +38,9 @@ TEST(SoundsContent, EveryShippedSoundLoadsAudiblyWithoutClipping) {
                             {"Sounds/FailBump", 0.05f, 0.4f},     {"Sounds/Fall", 0.3f, 1.2f},
                             {"Sounds/Explosion", 0.5f, 2.0f},     {"Sounds/ClearJingle", 0.8f, 2.5f},
                             {"Sounds/ButtonClick", 0.02f, 0.15f}, {"Sounds/MusicPuzzle", 8.0f, 8.0f},
-                            {"Sounds/MusicHouse", 9.6f, 9.6f},    {"Sounds/Whoosh", 0.2f, 0.5f}};
+                            {"Sounds/MusicHouse", 9.6f, 9.6f},    {"Sounds/Whoosh", 0.2f, 0.5f},
+                            {"Sounds/Activate", 0.1f, 0.4f},      {"Sounds/Deactivate", 0.1f, 0.4f},
+                            {"Sounds/Unlock", 0.2f, 0.6f}};
     int found = 0;
     for (auto& entry : std::filesystem::directory_iterator(Assets::ContentRoot() / "Sounds"))
         found += entry.path().extension() == ".json";

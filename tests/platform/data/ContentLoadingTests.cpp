@@ -8,6 +8,7 @@
 #include "platform/data/Assets.h"
 #include "platform/data/SceneLoader.h"
 #include "platform/engine/Behaviour.h"
+#include "platform/engine/Codecs/AssetKeyCodecs.h"
 #include "platform/engine/ContentError.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Reflector.h"
@@ -37,11 +38,15 @@ public:
     int speed = 1;
     Ref<Transform> goal;
     const LevelInfo* level = nullptr;
+    Ref<Mover> follows;
+    SerializableDictionary<const LevelInfo*, int> bestSteps;
     void Reflect(Reflector& r) override {
         Behaviour::Reflect(r);
         r.Field("speed", speed);
         r.Field("goal", goal);
         r.Field("level", level);
+        r.Field("follows", follows);
+        r.Field("bestSteps", bestSteps);
     }
 };
 
@@ -251,6 +256,16 @@ TEST_F(ContentTest, EachKindOfBadSceneInputIsOneErrorLineNamingFileObjectAndFiel
          R"(Case.json: object "A/B": field "Mover.goal": no object "A/C")"},
         {R"([{"name": "A", "components": [{"$type": "Mover", "goal": {"ref": "A", "component": "Mover"}}]}])",
          R"(Case.json: object "A": field "Mover.goal": the referenced object)"},
+        {R"([{"name": "A", "components": [{"$type": "Mover", "follows": {"ref": "A", "component": "Mover", "index": 1}}]}])",
+         R"(Case.json: object "A": field "Mover.follows": "A" has 1 component(s) Mover, no index 1)"},
+        {R"([{"name": "A", "components": [{"$type": "Mover", "follows": {"ref": "A", "index": 0}}]}])",
+         R"(Case.json: object "A": field "Mover.follows": "index" needs "component")"},
+        {R"([{"name": "A", "components": [{"$type": "Mover", "follows": {"ref": "A", "component": "Mover", "index": -1}}]}])",
+         R"(Case.json: object "A": field "Mover.follows": expected a component index (0 or more))"},
+        {R"([{"name": "A", "components": [{"$type": "Mover", "bestSteps": {"Levels/Level_01": 3, "Levels/Nowhere": 4}}]}])",
+         R"(Case.json: object "A": field "Mover.bestSteps[Levels/Nowhere]": cannot load asset "Levels/Nowhere")"},
+        {R"([{"name": "A", "components": [{"$type": "Mover", "bestSteps": {"Prefabs/Pawn": 4}}]}])",
+         R"(Case.json: object "A": field "Mover.bestSteps[Prefabs/Pawn]": asset "Prefabs/Pawn" is a Prefab, not a Loading::LevelInfo)"},
         {R"([{"name": "A", "components": [{"$type": "Mover", "level": {"asset": "Levels/Nowhere"}}]}])",
          R"(Case.json: object "A": field "Mover.level": cannot load asset "Levels/Nowhere": Levels/Nowhere.json: asset file not found)"},
         {R"([{"name": "A", "components": [{"$type": "Mover", "level": {"asset": "Prefabs/Pawn"}}]}])",
@@ -301,6 +316,43 @@ TEST_F(ContentTest, ObjectTreesWriteBackToContentJsonThatLoadsTheSame) {
     EXPECT_EQ(mover->speed, 7);
     EXPECT_FALSE(mover->Enabled());
     EXPECT_EQ(mover->goal->GetGameObject()->Path(), "Board/Goal");
+}
+
+// An object carrying two components of one type: an index picks the second, and writing it back keeps it.
+TEST_F(ContentTest, AnIndexedReferencePicksTheNthComponentOfItsTypeAndWritesBack) {
+    const char* objects =
+        R"([{"name": "Pair", "components": [{"$type": "Mover", "speed": 1}, {"$type": "Mover", "speed": 2}]},
+        {"name": "Cat", "components": [{"$type": "Mover", "follows": {"ref": "Pair", "component": "Mover", "index": 1}}]},
+        {"name": "Dog", "components": [{"$type": "Mover", "follows": {"ref": "Pair", "component": "Mover"}}]}])";
+    Scene* scene = world.LoadSceneJson(std::string(R"({"objects": )") + objects + "}", "Pairs");
+    ASSERT_NE(scene, nullptr) << world.Errors().front();
+    auto roots = scene->GetRootGameObjects();
+    EXPECT_EQ(roots[1]->GetComponent<Mover>()->follows->speed, 2);
+    EXPECT_EQ(roots[2]->GetComponent<Mover>()->follows->speed, 1) << "without an index, the first";
+    Json written = Json::array();
+    for (auto* root : roots)
+        written.push_back(SceneLoader::ObjectToJson(*root));
+    EXPECT_EQ(written[1]["components"][0]["follows"].value("index", 0), 1);
+    EXPECT_FALSE(written[2]["components"][0]["follows"].contains("index"));
+    Scene* again = world.LoadSceneJson(Json{{"objects", written}}.dump(), "PairsAgain");
+    ASSERT_NE(again, nullptr) << world.Errors().front();
+    EXPECT_EQ(again->GetRootGameObjects()[1]->GetComponent<Mover>()->follows->speed, 2);
+}
+
+// A table keyed by assets names them by path, keeps the file's order and writes back the same.
+TEST_F(ContentTest, AnAssetKeyedTableKeepsItsOrderAndWritesBack) {
+    Scene* scene = world.LoadSceneJson(R"({"objects": [{"name": "Cat", "components": [
+        {"$type": "Mover", "bestSteps": {"Levels/Level_02": 9, "Levels/Level_01": 3}}]}]})",
+                                       "Bests");
+    ASSERT_NE(scene, nullptr) << world.Errors().front();
+    auto* mover = scene->GetRootGameObjects()[0]->GetComponent<Mover>();
+    ASSERT_EQ(mover->bestSteps.Count(), 2);
+    EXPECT_EQ(mover->bestSteps.Keys(),
+              (std::vector<const LevelInfo*>{Assets::Load<LevelInfo>("Levels/Level_02"),
+                                             Assets::Load<LevelInfo>("Levels/Level_01")}));
+    EXPECT_EQ(mover->bestSteps.At(Assets::Load<LevelInfo>("Levels/Level_01")), 3);
+    Json written = SceneLoader::ObjectToJson(*scene->GetRootGameObjects()[0]);
+    EXPECT_EQ(written["components"][0]["bestSteps"].dump(), R"({"Levels/Level_02":9,"Levels/Level_01":3})");
 }
 
 // Every value of a valid scene, replaced by every kind of JSON value in turn.

@@ -226,15 +226,19 @@ TEST(EntityViews, TheBroadcastReachesTheFirstListenerOfEveryActiveObjectOnly) {
 }
 
 TEST(EntityViews, EffectsAreSkippedWithoutAnEffectHandler) {
-    PuzzleRun r;
-    r.MakeLevel(Row("_P _R h _ _ _ _ _ _ _G"), 10);
-    r.Open();
-    Engine::DestroyImmediate(Engine::FindObjectOfType<EffectHandler>()->GetGameObject());
-    ASSERT_TRUE(r.WaitUnlocked());
-    r.controller->TryMove(Direction::Right);
-    r.Settle();
-    ExpectViewsMatch(*r.controller);
-    EXPECT_EQ(r.Errors(), "");
+    // A fall shakes the camera; a push kicks up smoke; bursting blocks shake and puff dust.
+    for (const char* row : {"_P _R h _ _ _ _ _ _ _G", "_P _E _E _E _ _ _ _ _ _G"}) {
+        SCOPED_TRACE(row);
+        PuzzleRun r;
+        r.MakeLevel(Row(row), 10);
+        r.Open();
+        Engine::DestroyImmediate(Engine::FindObjectOfType<EffectHandler>()->GetGameObject());
+        ASSERT_TRUE(r.WaitUnlocked());
+        r.controller->TryMove(Direction::Right);
+        r.Settle();
+        ExpectViewsMatch(*r.controller);
+        EXPECT_EQ(r.Errors(), "");
+    }
 }
 
 // The camera shakes, on a pivot of their own.

@@ -247,6 +247,11 @@ const EntityGraphic::EntityData* EntityGraphic::GetExplosiveOnCoord(MapData& map
     return nullptr;
 }
 
+void EntityGraphic::SetMixAndDelay(Skeletal::TrackEntry& entry, float mixDuration, float delay) {
+    entry.SetMixDuration(mixDuration);
+    entry.SetDelay(std::max(0.0f, delay));
+}
+
 float EntityGraphic::GetDistanceDelayMultiplier(Engine::Vector2Int a, Engine::Vector2Int b) {
     return std::max(CellDistance(a, b) - 1.0f, 0.0f) * PlaybackConfig::FarDistanceMultiplier + 1.0f;
 }

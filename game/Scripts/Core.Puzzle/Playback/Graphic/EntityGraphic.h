@@ -95,6 +95,10 @@ public:
 
     /// The first enabled, standing, unbroken explosive block on the cell, or null.
     const EntityData* GetExplosiveOnCoord(MapData& map, Engine::Vector2Int coord) const;
+    /// Sets an entry's mix and start delay together. A negative delay (a glow asked to start before the
+    /// turn's move ends) starts at once: the runtime's combined setter would read 0 or less as "after the
+    /// previous entry", which a start delay never means here.
+    static void SetMixAndDelay(Skeletal::TrackEntry& entry, float mixDuration, float delay);
     /// max(distance(a, b) - 1, 0) * 0.5 + 1.
     static float GetDistanceDelayMultiplier(Engine::Vector2Int a, Engine::Vector2Int b);
 

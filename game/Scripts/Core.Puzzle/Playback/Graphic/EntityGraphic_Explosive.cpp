@@ -51,11 +51,6 @@ void EntityGraphic_Explosive::Reflect(Engine::Reflector& r) {
     r.Field("deactiveSfx", deactiveSfx);
 }
 
-void EntityGraphic_Explosive::SetMixAndDelay(Skeletal::TrackEntry& entry, float mixDuration, float delay) {
-    entry.SetMixDuration(mixDuration);
-    entry.SetDelay(std::max(0.0f, delay));
-}
-
 const std::string& EntityGraphic_Explosive::DirAnim(Direction dir) const {
     static const std::string none;
     const auto i = static_cast<std::size_t>(dir);

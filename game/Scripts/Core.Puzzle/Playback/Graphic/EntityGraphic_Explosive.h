@@ -39,11 +39,6 @@ public:
     /// The explosion waiting to happen, if any (tests read its timing).
     const ::Tween::Sequence& PendingExplosion() const { return explosionSeq_; }
 
-    /// Sets an entry's mix and start delay together. A negative delay (a glow asked to start before the
-    /// turn's move ends) starts at once: the runtime's combined setter would read 0 or less as "after the
-    /// previous entry", which a start delay never means here.
-    static void SetMixAndDelay(Skeletal::TrackEntry& entry, float mixDuration, float delay);
-
     void Reflect(Engine::Reflector& r) override;
 
 private:

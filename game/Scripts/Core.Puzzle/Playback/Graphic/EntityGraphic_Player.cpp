@@ -2,8 +2,11 @@
 
 #include <cmath>
 
+#include "framework/Runtime/Module.SaveLoad/SaveLoadSingleton.h"
 #include "game/Scripts/Core.Puzzle/Playback/Effect/EffectHandler.h"
+#include "game/Scripts/Module.SaveLoad/SaveDataHolder/SaveDataHolder_House.h"
 #include "platform/engine/Bind.h"
+#include "platform/engine/Codecs/AssetKeyCodecs.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Reflector.h"
 #include "platform/engine/TypeRegistry.h"
@@ -51,6 +54,7 @@ void EntityGraphic_Player::Reflect(Engine::Reflector& r) {
     r.Field("kickSmokeEvent", kickSmokeEvent);
     r.Field("kickSmokePos", kickSmokePos);
     r.Field("skinNames", skinNames);
+    r.Field("customSkins", customSkins);
     r.Field("currSkinType", currSkinType);
     r.Field("flipTweenConfig", flipTweenConfig);
     r.Field("successPosMix", successPosMix);
@@ -79,6 +83,19 @@ void EntityGraphic_Player::OnInitialize(MapData& currMap, const EntityData& curr
 }
 
 void EntityGraphic_Player::SetSkin(Enum::DuredeSkinType skin) {
+    using House = Module::SaveLoad::SaveDataHolder::SaveDataHolder_House;
+    auto* house = Brasko::Module::SaveLoad::SaveLoadSingleton::Get<House>();
+    if (skin != Enum::DuredeSkinType::Default && house) {
+        for (const auto& [furniture, custom] : customSkins) {
+            if (!furniture)
+                continue;
+            const auto state = house->GetFurnitureState(furniture->NameKey());
+            if (state && *state == House::FurnitureState::Placed) {
+                skin = custom;
+                break;
+            }
+        }
+    }
     currSkinType = skin;
     const auto i = static_cast<std::size_t>(skin);
     if (auto* skeleton = animator.Get(); skeleton && i < skinNames.size() && !skinNames[i].empty())

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/Scripts/Core.DuredeHouse/Craft/Scriptable/SO_FurnitureData.h"
 #include "game/Scripts/Core.Puzzle/Enum/DuredeSkinType.h"
 #include "game/Scripts/Core.Puzzle/Playback/Graphic/EntityGraphic.h"
 #include "game/Scripts/Core.Puzzle/Playback/PlayComponent/AnimationEntity/IEntityAnimListener.h"
@@ -33,6 +34,10 @@ public:
     std::vector<Engine::Ref<Engine::Transform>> kickSmokePos;
     /// The skeleton's skin per skin type (Default, Combat, Lifeguard).
     std::vector<std::string> skinNames;
+    /// Skin furniture of the house and the skin each selects, in the order they are tried.
+    Engine::SerializableDictionary<const DuredeHouse::Craft::Scriptable::SO_FurnitureData*,
+                                   Enum::DuredeSkinType>
+        customSkins;
     Enum::DuredeSkinType currSkinType = Enum::DuredeSkinType::Combat;
     const TweenConfig* flipTweenConfig = nullptr;
     Direction currDir = Direction::Right;
@@ -40,6 +45,8 @@ public:
     float successPosMix = 0.06f;
     float successReturnMix = 0.1f;
 
+    /// The level's skin, or, unless the level asks for the plain `Default`, the skin of the first piece of
+    /// `customSkins` placed in the house.
     void SetSkin(Enum::DuredeSkinType skin);
     /// Turns the figure towards a left or right move with the flip tween; up and down keep the facing.
     void FlipTween(Direction dir);
