@@ -359,28 +359,37 @@ TEST_F(PuzzleRuns, UndoAndResetPutTheBoardBackAsItStarted) {
     EXPECT_EQ(pictures[2], pictures[0]) << "undo and reset brought it back";
 }
 
-TEST_F(PuzzleRuns, AFirstVisitOfTheFirstLevelPlaysItsStoryAndGuideBubblesThenIsCleared) {
-    // The narration and the start dialogue hold the moves back until they are played through; the
-    // guide bubbles of the level's triggers are remembered by the clear.
-    const auto* level = Engine::Assets::Load<SO_LevelData>("Levels/Level_01");
-    ASSERT_NE(level->startCartoon, nullptr);
-    ASSERT_NE(level->startDialogue, nullptr);
-    const fs::path data = SaveWithCurrent(level, "first-visit", false);
-    Script script;
-    script.StoryKeys(16.0, 0.4);
-    script.Wait(1.0);
-    script.Moves(level->map, Solution(*level));
-    EXPECT_EQ(RunHeadless(data, script), "");
-    const auto record = RecordAfter(data, level);
-    ASSERT_TRUE(record.has_value()) << "no record: the level was not played";
-    EXPECT_TRUE(record->isLevelVisited);
-    EXPECT_TRUE(record->isLevelCleared);
-    EXPECT_EQ(record->minStep, level->solutionStepMin);
-    Saves saves(data);
-    auto* tutorial = SaveLoadSingleton::Get<SaveDataHolder_Tutorial>();
-    ASSERT_NE(tutorial, nullptr);
-    for (const char* bubble : {"Tip_Move", "Tip_UndoReset"})
-        EXPECT_TRUE(tutorial->IsDisabled(bubble)) << bubble;
+TEST_F(PuzzleRuns, AFirstVisitPlaysTheLevelsStoryAndGuideBubblesThenTheLevelIsCleared) {
+    // The start cut-scene (a narration, a comic) and the start dialogue hold the moves back until they
+    // are played through; the guide bubbles of the level's triggers are remembered by the clear.
+    struct Case {
+        const char* level;
+        std::vector<const char*> bubbles;
+    };
+    const Case cases[] = {{"Levels/Level_01", {"Tip_Move", "Tip_UndoReset"}},
+                          {"Levels/Level_05", {"Tip_Explosive"}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.level);
+        const auto* level = Engine::Assets::Load<SO_LevelData>(c.level);
+        ASSERT_NE(level->startCartoon, nullptr);
+        ASSERT_NE(level->startDialogue, nullptr);
+        const fs::path data = SaveWithCurrent(level, level->Name() + "-first-visit", false);
+        Script script;
+        script.StoryKeys(16.0, 0.4);
+        script.Wait(1.0);
+        script.Moves(level->map, Solution(*level));
+        EXPECT_EQ(RunHeadless(data, script), "");
+        const auto record = RecordAfter(data, level);
+        ASSERT_TRUE(record.has_value()) << "no record: the level was not played";
+        EXPECT_TRUE(record->isLevelVisited);
+        EXPECT_TRUE(record->isLevelCleared);
+        EXPECT_EQ(record->minStep, level->solutionStepMin);
+        Saves saves(data);
+        auto* tutorial = SaveLoadSingleton::Get<SaveDataHolder_Tutorial>();
+        ASSERT_NE(tutorial, nullptr);
+        for (const char* bubble : c.bubbles)
+            EXPECT_TRUE(tutorial->IsDisabled(bubble)) << bubble;
+    }
 }
 
 TEST_F(PuzzleRuns, TheEndingLevelsFirstClearPlaysTheEpilogueAndTheCreditsThenGoesHome) {

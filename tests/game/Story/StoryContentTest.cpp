@@ -18,12 +18,18 @@
 #include "game/Scripts/Module.Cartoon/CartoonSingleton.h"
 #include "game/Scripts/Module.Cartoon/Epilogue/EpilogueCredit.h"
 #include "game/Scripts/Module.Dialogue/Architecture/DialogueSO.h"
+#include "game/Scripts/Module.Dialogue/Component/DialogueGroup.h"
 #include "game/Scripts/Module.Dialogue/DialogueSingleton.h"
 #include "game/Scripts/Module.Tooltip/Architecture/SO_Tooltip.h"
 #include "game/Scripts/Module.Tooltip/TooltipSingleton.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/data/Assets.h"
 #include "platform/engine/FindObjects.h"
+#include "platform/shared/Variable.h"
+#include "platform/text/Typewriter.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/RectTransformUtility.h"
 #include "support/HeadlessWorld.h"
 
 namespace {
@@ -162,6 +168,37 @@ TEST(StoryContent, ThePreviewScenesPlayThroughWithoutErrors) {
         EXPECT_TRUE(world.Errors().empty()) << world.Errors().front();
         EXPECT_TRUE(c.reached());
     }
+}
+
+TEST(StoryContent, AClickOnASpeakerBoxReachesTheClickAreaBeneathIt) {
+    // The boxes and portraits lie over the click area; were they targets, they would swallow the click.
+    using Tovrin::Module::Dialogue::DialogueSingleton;
+    Engine::Testing::HeadlessWorld world;
+    ASSERT_NE(world.LoadSceneNow("Demo_Dialogue", Engine::LoadSceneMode::Single), nullptr);
+    DialogueSingleton* dialogue = nullptr;
+    ASSERT_TRUE(world.StepUntil(
+        [&] { return DialogueSingleton::TryGetInstance(dialogue) && dialogue->IsActivated(); }, 200));
+    Engine::Text::Typewriter* typewriter = dialogue->groups.at(0)->typewriter.Get();
+    ASSERT_TRUE(world.StepUntil([&] { return typewriter->IsTyping(); }, 200));
+    const auto* frame = dialogue->groups.at(0)->GetTransform()->Find("Frame");
+    ASSERT_NE(frame, nullptr);
+    Engine::Vector3 corners[4];
+    static_cast<const Engine::UI::RectTransform*>(frame)->GetWorldCorners(corners);
+    const Engine::Vector2 middle =
+        Engine::UI::RectTransformUtility::WorldToScreenPoint(nullptr, (corners[0] + corners[2]) * 0.5f);
+    auto click = [&] {
+        Engine::UI::EventSystem::Current()->PointerDown(middle);
+        Engine::UI::EventSystem::Current()->PointerUp(middle);
+        world.StepFrames(1);
+    };
+    click();
+    EXPECT_FALSE(typewriter->IsTyping()) << "the click completes the line";
+    EXPECT_EQ(typewriter->ShownCharacters(), typewriter->CharacterCount());
+    world.StepSeconds(0.5);
+    click();
+    world.StepSeconds(0.5);
+    EXPECT_EQ(Engine::Assets::Load<Shared::IntVariable>("Variables/DialogueIndex")->Value(), 1)
+        << "the next click goes on to the second line";
 }
 
 } // namespace
