@@ -22,6 +22,7 @@
 #include "game/Scripts/Core.Puzzle/Data/SO_LevelTable.h"
 #include "game/Scripts/Core.Puzzle/Entity/Logic/SO_EntityLogicHandler.h"
 #include "game/Scripts/Module.SaveLoad/SaveDataHolder/SaveDataHolder_Level.h"
+#include "game/Scripts/Module.SaveLoad/SaveDataHolder/SaveDataHolder_Tutorial.h"
 #include "platform/data/Assets.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/SceneManager.h"
@@ -40,6 +41,7 @@ using Tovrin::Core::Puzzle::Entity::Logic::SO_EntityLogicHandler;
 using Tovrin::Core::Puzzle::Enum::PostPuzzleAction;
 using Tovrin::Module::SaveLoad::Architecture::LevelProgress;
 using Tovrin::Module::SaveLoad::SaveDataHolder::SaveDataHolder_Level;
+using Tovrin::Module::SaveLoad::SaveDataHolder::SaveDataHolder_Tutorial;
 
 const SO_EntityLogicHandler& Handler() {
     return *Engine::Assets::Load<SO_EntityLogicHandler>("Puzzle/EntityLogicHandler");
@@ -120,6 +122,12 @@ public:
                 Press(KeyOf(dir), wait);
         }
     }
+    /// Presses Space every `every` seconds for `seconds`: the key that takes the story on (a line, a
+    /// cut), as a click on its click area does.
+    void StoryKeys(double seconds, double every) {
+        for (double end = t_ + seconds; t_ < end; t_ += every)
+            text_ << t_ << " key down space\n" << t_ + 0.03 << " key up space\n";
+    }
     void Wait(double seconds) { t_ += seconds; }
     double End() const { return t_; }
     void Save(const fs::path& path) const { std::ofstream(path) << text_.str(); }
@@ -174,14 +182,17 @@ protected:
     }
     void TearDown() override { fs::remove_all(root); }
 
-    /// A data folder whose save makes `level` the current one.
-    fs::path SaveWithCurrent(const SO_LevelData* level, const std::string& name) {
+    /// A data folder whose save makes `level` the current one. A visited level starts without its story
+    /// (its start cut-scene and dialogue), so that the first press moves the cat.
+    fs::path SaveWithCurrent(const SO_LevelData* level, const std::string& name, bool visited = true) {
         fs::path data = root / name;
         Saves saves;
         EXPECT_NE(saves.level, nullptr);
         if (!saves.level)
             return data;
         saves.level->SetCurrLevel(level);
+        if (visited)
+            saves.level->OnVisitLevel(level);
         saves.Flush();
         CopyFolder(saves.world.DataPath(), data);
         return data;
@@ -235,8 +246,10 @@ TEST_F(PuzzleRuns, EveryShippedLevelIsClearedByPressingItsStoredSolution) {
         Script script;
         script.Moves(level->map, Solution(*level));
         // After the clear the program leaves for the next level or for the house, which comes with the
-        // house itself: until then its load is refused, by the name the level asked for.
-        const bool toHouse = level->postClearAction != PostPuzzleAction::ToNextLevel;
+        // house itself: until then its load is refused, by the name the level asked for. A level whose
+        // first clear tells a story waits there for the player's clicks.
+        const bool story = level->endDialogue || level->endCartoon;
+        const bool toHouse = level->postClearAction != PostPuzzleAction::ToNextLevel && !story;
         EXPECT_EQ(RunHeadless(data, script),
                   toHouse ? "[error] Scenes/DuredeHouse.json: scene file not found\n" : "");
         const auto record = RecordAfter(data, level);
@@ -344,6 +357,56 @@ TEST_F(PuzzleRuns, UndoAndResetPutTheBoardBackAsItStarted) {
     }
     EXPECT_NE(pictures[1], pictures[0]) << "the moves changed the board";
     EXPECT_EQ(pictures[2], pictures[0]) << "undo and reset brought it back";
+}
+
+TEST_F(PuzzleRuns, AFirstVisitPlaysTheLevelsStoryAndGuideBubblesThenTheLevelIsCleared) {
+    // The start cut-scene (a narration, a comic) and the start dialogue hold the moves back until they
+    // are played through; the guide bubbles of the level's triggers are remembered by the clear.
+    struct Case {
+        const char* level;
+        std::vector<const char*> bubbles;
+    };
+    const Case cases[] = {{"Levels/Level_01", {"Tip_Move", "Tip_UndoReset"}},
+                          {"Levels/Level_05", {"Tip_Explosive"}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.level);
+        const auto* level = Engine::Assets::Load<SO_LevelData>(c.level);
+        ASSERT_NE(level->startCartoon, nullptr);
+        ASSERT_NE(level->startDialogue, nullptr);
+        const fs::path data = SaveWithCurrent(level, level->Name() + "-first-visit", false);
+        Script script;
+        script.StoryKeys(16.0, 0.4);
+        script.Wait(1.0);
+        script.Moves(level->map, Solution(*level));
+        EXPECT_EQ(RunHeadless(data, script), "");
+        const auto record = RecordAfter(data, level);
+        ASSERT_TRUE(record.has_value()) << "no record: the level was not played";
+        EXPECT_TRUE(record->isLevelVisited);
+        EXPECT_TRUE(record->isLevelCleared);
+        EXPECT_EQ(record->minStep, level->solutionStepMin);
+        Saves saves(data);
+        auto* tutorial = SaveLoadSingleton::Get<SaveDataHolder_Tutorial>();
+        ASSERT_NE(tutorial, nullptr);
+        for (const char* bubble : c.bubbles)
+            EXPECT_TRUE(tutorial->IsDisabled(bubble)) << bubble;
+    }
+}
+
+TEST_F(PuzzleRuns, TheEndingLevelsFirstClearPlaysTheEpilogueAndTheCreditsThenGoesHome) {
+    // Without the clicks through the epilogue's dialogue and the whole credits roll the game would
+    // never ask for the house.
+    const auto* level = Engine::Assets::Load<SO_LevelData>("Levels/Level_Ending");
+    ASSERT_NE(level->endCartoon, nullptr);
+    const fs::path data = SaveWithCurrent(level, "ending");
+    Script script;
+    script.Moves(level->map, Solution(*level));
+    script.Wait(3.0); // the clear's camera and pose before the epilogue opens
+    script.StoryKeys(24.0, 0.5);
+    script.Wait(30.0); // the credits roll with its music
+    EXPECT_EQ(RunHeadless(data, script), "[error] Scenes/DuredeHouse.json: scene file not found\n");
+    const auto record = RecordAfter(data, level);
+    ASSERT_TRUE(record.has_value());
+    EXPECT_TRUE(record->isLevelCleared);
 }
 
 } // namespace

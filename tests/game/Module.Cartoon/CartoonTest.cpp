@@ -3,12 +3,18 @@
 #include <string>
 #include <vector>
 
+#include "framework/Runtime/Module.Audio/AudioSingleton.h"
+#include "framework/Runtime/Module.Audio/Component/AudioPlayerUnit.h"
+#include "framework/Runtime/Module.Audio/Component/AudioSourceUnit.h"
+#include "framework/Runtime/Module.Audio/Data/AudioRefSO.h"
 #include "game/Module.Dialogue/DialogueRig.h"
 #include "game/Scripts/Module.Cartoon/CartoonSingleton.h"
 #include "game/Scripts/Module.Cartoon/Component/CartoonModule_NarrationOnly.h"
 #include "game/Scripts/Module.Cartoon/Epilogue/CartoonModule_Epilogue.h"
 #include "game/Scripts/Module.Cartoon/Epilogue/EpilogueCredit.h"
+#include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/data/Assets.h"
 #include "platform/ui/PointerEventData.h"
 
 using Tovrin::Module::Cartoon::CartoonSingleton;
@@ -113,6 +119,79 @@ TEST(CutScenes, ANarrationAdvancesByClicksAfterTypingAndEndsOnceButStaysUntilClo
     CartoonSingleton::Close();
     EXPECT_FALSE(CartoonSingleton::IsActivated());
     EXPECT_FALSE(rig.narration->GetGameObject()->ActiveSelf());
+}
+
+// A music player on the rig's world: one source on the music channel, fading linearly over 0.25 s.
+Engine::AudioSource* AddMusicPlayer(CartoonRig& rig) {
+    Engine::Assets::AddFromJson(
+        "Test/Cartoon/Fade", R"({"$type": "EasePairTweenConfig", "duration": 0.25, "easeA": 1, "easeB": 1})");
+    const char* scene = R"({"$type": "Scene", "objects": [{"name": "Audio", "components": [
+        {"$type": "AudioSingleton", "fadeTweenConfig": {"asset": "Test/Cartoon/Fade"},
+         "players": {"3": {"ref": "Audio/Bgm", "component": "AudioPlayerUnit"}}}],
+        "children": [{"name": "Bgm", "components": [{"$type": "AudioPlayerUnit",
+          "fadeTweenConfig": {"asset": "Test/Cartoon/Fade"}, "maximumSourceCount": 1}]}]}]})";
+    EXPECT_NE(rig.world->LoadSceneJson(scene, "Audio"), nullptr);
+    Brasko::Module::Audio::AudioSingleton* audio = nullptr;
+    EXPECT_TRUE(Brasko::Module::Audio::AudioSingleton::TryGetInstance(audio));
+    rig.world->StepFrames(1);
+    return audio->GetPlayer(Brasko::Module::Audio::Data::AudioChannel::Bgm)->DefaultUnit()->Source();
+}
+
+const Engine::AudioClip* AddSilentClip(const std::string& path) {
+    auto clip = Engine::AudioClip::FromSamples(path, std::vector<float>(8000 * 4, 0.25f), 1, 8000);
+    return static_cast<const Engine::AudioClip*>(Engine::Assets::Add(path, std::move(clip)));
+}
+
+TEST(CutScenes, TheFirstCutSwitchesTheMusicAndTheEndStopsIt) {
+    using Brasko::Module::Audio::Data::AudioChannel;
+    using Brasko::Module::Audio::Data::AudioRefSO;
+    struct Case {
+        const char* name;
+        bool levelMusicFirst; // the level's music plays when the cut-scene opens
+        bool ownMusic;        // the cut-scene names music of its own
+        bool sameAsLevel;     // ... and it is the level's music
+    };
+    const Case cases[] = {
+        {"its own music starts from silence", false, true, false},
+        {"its own music replaces the level's", true, true, false},
+        {"music that already plays runs on unrestarted", true, true, true},
+        {"without music of its own the level's music fades out", true, false, false},
+    };
+    const Engine::AudioClip* levelClip = AddSilentClip("Test/Cartoon/Level");
+    const Engine::AudioClip* storyClip = AddSilentClip("Test/Cartoon/Story");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        AudioRefSO levelMusic, storyMusic;
+        levelMusic.SetChannel(AudioChannel::Bgm);
+        levelMusic.SetClip(levelClip);
+        levelMusic.SetLoop(true);
+        storyMusic.SetChannel(AudioChannel::Bgm);
+        storyMusic.SetClip(c.sameAsLevel ? levelClip : storyClip);
+        storyMusic.SetLoop(true);
+        CartoonRig rig;
+        Engine::AudioSource* source = AddMusicPlayer(rig);
+        if (c.levelMusicFirst) {
+            levelMusic.Play();
+            rig.world->StepFrames(8);
+        }
+        const float before = source->Time();
+        SO_Cartoon* cartoon = rig.Narration({"N0"});
+        if (c.ownMusic)
+            cartoon->bgmRef = &storyMusic;
+        CartoonSingleton::Open(cartoon, [] {});
+        rig.world->StepSeconds(1);
+        if (c.ownMusic) {
+            EXPECT_TRUE(source->IsPlaying());
+            EXPECT_EQ(source->Clip(), storyMusic.Clip());
+            if (c.sameAsLevel)
+                EXPECT_GT(source->Time(), before + 0.9f) << "restarted";
+        } else {
+            EXPECT_FALSE(source->IsPlaying());
+        }
+        rig.cartoon->OnClick(); // the narration has been typed: this click ends the cut-scene
+        rig.world->StepSeconds(1);
+        EXPECT_FALSE(source->IsPlaying()) << "the end stops the cut-scene's music";
+    }
 }
 
 TEST(CutScenes, ATypeWithoutAModuleShowsNothingAndNeverCallsBack) {

@@ -5,6 +5,9 @@
 #include <vector>
 
 #include "framework/Runtime/Effect/SimpleFadeEffect.h"
+#include "framework/Runtime/Module.Localization/Architecture/LocaleSO.h"
+#include "framework/Runtime/Module.Localization/Helper/LocalizedLabel.h"
+#include "framework/Runtime/Module.Localization/LocalizationSingleton.h"
 #include "game/Module.SaveLoad/HolderTestWorld.h"
 #include "game/Scripts/Module.Tooltip/Component/TooltipPlayer_OnPlayerCoordChange.h"
 #include "game/Scripts/Module.Tooltip/Component/TooltipPlayer_OnPlayerEnergyChange.h"
@@ -14,6 +17,7 @@
 #include "platform/text/Typewriter.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/RectTransform.h"
 
 using Tovrin::Module::Tooltip::TooltipSingleton;
 using Tovrin::Module::Tooltip::Architecture::SO_Tooltip;
@@ -94,6 +98,49 @@ TEST(GuideBubble, ABubbleOpenedDuringTheClosingFadeStays) {
     EXPECT_TRUE(rig.Shown());
     EXPECT_TRUE(rig.bubbleSingleton->bubble->GetGameObject()->ActiveSelf());
     EXPECT_EQ(rig.bubbleSingleton->Current(), &rig.push);
+}
+
+TEST(GuideBubble, TheTextIsLaidOutAtItsOwnWidthWithinTheRangeAndAtTheFixedHeight) {
+    // The range is set around a middle text's own width, so the cases hold for any font metrics.
+    const std::string middle = "Push the rock";
+    struct Case {
+        const char* name;
+        std::string text;
+        enum { Min, Own, Max } expect;
+    };
+    const Case cases[] = {
+        {"a short text gets the minimum width", "Hi", Case::Min},
+        {"a text within the range keeps its own width", middle, Case::Own},
+        {"a long text gets the maximum width", middle + ", then " + middle + ", then " + middle, Case::Max},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Brasko::Module::Localization::Architecture::LocaleSO locale;
+        locale.Language = Engine::SystemLanguage::English;
+        locale.TextDict.Set("Tip", c.text);
+        Shared::IntVariable language;
+        language.SetInitialValue(10);
+        BubbleRig rig;
+        auto* loc = Engine::GameObject::Create("Localization")
+                        ->AddComponent<Brasko::Module::Localization::LocalizationSingleton>();
+        loc->locales = {&locale};
+        loc->currLangId = &language;
+        loc->Init();
+        auto* text = rig.bubbleSingleton->typewriter->GetGameObject();
+        auto* rect = text->AddComponent<Engine::UI::RectTransform>();
+        rig.bubbleSingleton->localizedLabel =
+            text->AddComponent<Brasko::Module::Localization::Helper::LocalizedLabel>();
+        const Engine::UI::Label* label = text->GetComponent<Engine::UI::Label>();
+        const float own = label->GetPreferredValues(middle, 0.0f).x;
+        ASSERT_GT(own, 0.0f);
+        rig.bubbleSingleton->sizeXRange = {own * 0.75f, own * 1.5f};
+        rig.bubbleSingleton->sizeY = 84.0f;
+        rig.move.textKey = "Tip";
+        ASSERT_TRUE(TooltipSingleton::Open(&rig.move, false, nullptr));
+        const float expected = c.expect == Case::Min ? own * 0.75f : c.expect == Case::Max ? own * 1.5f : own;
+        EXPECT_FLOAT_EQ(rect->SizeDelta().x, expected);
+        EXPECT_FLOAT_EQ(rect->SizeDelta().y, 84.0f);
+    }
 }
 
 TEST(GuideBubble, WithoutASingletonOpenAnswersFalseAndRecordsNothing) {

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -7,6 +10,7 @@
 #include "game/Scripts/Module.Cartoon/CartoonSingleton.h"
 #include "game/Scripts/Module.CatAcquire/CatAcquireSingleton.h"
 #include "game/Scripts/Module.Dialogue/DialogueSingleton.h"
+#include "platform/data/Assets.h"
 #include "platform/engine/Destroy.h"
 
 namespace {
@@ -63,10 +67,23 @@ protected:
     void Hide() override { Note("cut-in closed"); }
 };
 
+/// The puzzle scene without its own story players, so that the run's noting ones answer the controller.
+std::string PuzzleSceneWithoutStoryPlayers() {
+    std::ifstream in(Engine::Assets::ContentRoot() / "Scenes" / "Puzzle.json");
+    auto scene = nlohmann::json::parse(std::string(std::istreambuf_iterator<char>(in), {}));
+    auto& objects = scene["objects"];
+    for (auto it = objects.begin(); it != objects.end();)
+        it = it->value("prefab", "").starts_with("Prefabs/Story/") ? objects.erase(it) : it + 1;
+    return scene.dump();
+}
+
 // A run whose saves, story players and notes survive the puzzle scene's reloads.
 class StoryRun : public PuzzleRun {
 public:
-    StoryRun() { journal = &notes; }
+    StoryRun() {
+        journal = &notes;
+        w.world.AddSceneSource("Puzzle", PuzzleSceneWithoutStoryPlayers());
+    }
     ~StoryRun() { journal = nullptr; }
 
     template <class T> T* Keep(const char* name) {
