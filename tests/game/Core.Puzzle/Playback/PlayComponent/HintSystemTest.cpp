@@ -199,6 +199,22 @@ TEST(HintSystem, UndoAndResetMoveTheSignBackAndRefillTheBar) {
     EXPECT_FLOAT_EQ(h.Bar(), 1.0f);
 }
 
+TEST(HintSystem, ADeathDuringTheHintStartsItOverFromItsFirstDirection) {
+    // A stored walk longer than the step limit: following it runs the energy out.
+    HintRun h(30, "UDUDUDRRRRRRRRR", 5);
+    h.Buy(HintType::Full);
+    ASSERT_TRUE(h.r.Moves("UDUD"));
+    h.r.w.world.StepSeconds(0.5);
+    ASSERT_EQ(h.Track(1), "sign_up");
+    ASSERT_TRUE(h.r.Moves("U")); // the last step of energy: the cat dies and the level restarts
+    ASSERT_TRUE(h.r.WaitUnlocked()) << "reborn";
+    h.r.Settle();
+    EXPECT_EQ(h.r.Energy(), 5);
+    EXPECT_TRUE(h.hints->isEnabled) << "the hint survives the death";
+    EXPECT_EQ(h.Track(1), "sign_up");
+    EXPECT_FLOAT_EQ(h.Bar(), 1.0f);
+}
+
 TEST(HintSystem, AHintLongerThanTheHistoryComparesOnlyTheMovesStillKept) {
     // Forty moves back and forth, then the goal: more moves than the history keeps (32).
     std::string solution;
