@@ -144,7 +144,9 @@ void HintSystem::StartHint(int hintType) {
     const auto type = static_cast<HintType>(hintType);
     if (!_hintHolder)
         _hintHolder = Brasko::Module::SaveLoad::SaveLoadSingleton::Get<SaveDataHolder_Hint>();
-    if (!_hintHolder || !_hintHolder->UseHint(level, type)) {
+    if (!_hintHolder)
+        return; // without the hint save nothing can be bought
+    if (!_hintHolder->UseHint(level, type)) {
         if (const auto* b = btns.Find(type); b && b->Get())
             b->Get()->OnUseFailedEffect();
         OpenWatchedTip(energyNotEnoughTip);
