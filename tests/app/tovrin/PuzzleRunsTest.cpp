@@ -45,8 +45,10 @@ const SO_EntityLogicHandler& Handler() {
     return *Engine::Assets::Load<SO_EntityLogicHandler>("Puzzle/EntityLogicHandler");
 }
 
-// When the first key may be pressed: start-up, the save read, the scene load and the level's start.
-constexpr double FirstPress = 2.0;
+// The way in: the logo (no earlier than 3 s, then its fade and the cover), the title's uncover, after which
+// its start button takes a press; then the cover, the puzzle's load and the level's start.
+constexpr double TitleStart = 5.0;
+constexpr double FirstPress = TitleStart + 2.5;
 // Added to every wait the controller asks for, so that a press never lands on the last frame of a delay.
 constexpr double Margin = 0.1;
 
@@ -69,7 +71,22 @@ const char* KeyOf(Direction dir) {
 /// arms it (0.05 s for a step, longer for a slide).
 class Script {
 public:
-    explicit Script(double start = FirstPress) : t_(start) {}
+    enum class Start { Key, Pad, Tap };
+    /// Starts the game from the title the way the player holds it: Enter, the pad's south button, or a tap.
+    explicit Script(Start start = Start::Key) : t_(FirstPress) {
+        const double at = TitleStart, up = TitleStart + 0.05;
+        switch (start) {
+        case Start::Key:
+            text_ << at << " key down enter\n" << up << " key up enter\n";
+            break;
+        case Start::Pad:
+            text_ << at << " gamepad down buttonSouth\n" << up << " gamepad up buttonSouth\n";
+            break;
+        case Start::Tap:
+            text_ << at << " touch down 640 360\n" << up << " touch up 640 360\n";
+            break;
+        }
+    }
 
     void Press(const char* key, double wait) {
         text_ << t_ << " key down " << key << "\n" << t_ + 0.03 << " key up " << key << "\n";
@@ -144,15 +161,15 @@ public:
     explicit Saves(const fs::path& data = {}) {
         if (!data.empty())
             CopyFolder(data, world.DataPath());
-        if (!world.LoadSceneNow("Init", Engine::LoadSceneMode::Single))
+        if (!world.LoadSceneNow("Logo", Engine::LoadSceneMode::Single))
             return;
-        // The first scene hands over to the puzzle once every save has been read.
+        // The logo hands over to the title once every save has been read.
         world.StepUntil(
             [&] {
                 auto* scene = Engine::SceneManager::ActiveScene();
-                return scene && scene->Name() == "Puzzle";
+                return scene && scene->Name() == "Title";
             },
-            300);
+            1000);
         level = SaveLoadSingleton::Get<SaveDataHolder_Level>();
     }
     void Flush() {
@@ -250,7 +267,7 @@ TEST_F(PuzzleRuns, EveryShippedLevelIsClearedByPressingItsStoredSolution) {
 TEST_F(PuzzleRuns, TheFirstLevelIsClearedWithAGamepadByStickAndDPad) {
     const auto* level = Engine::Assets::Load<SO_LevelData>("Levels/Level_01");
     const fs::path data = SaveWithCurrent(level, "Gamepad");
-    Script script;
+    Script script(Script::Start::Pad);
     script.gamepad = true;
     script.Moves(level->map, Solution(*level));
     RunHeadless(data, script);
@@ -263,7 +280,7 @@ TEST_F(PuzzleRuns, TheFirstLevelIsClearedWithAGamepadByStickAndDPad) {
 TEST_F(PuzzleRuns, TheFirstLevelIsClearedBySwipes) {
     const auto* level = Engine::Assets::Load<SO_LevelData>("Levels/Level_01");
     const fs::path data = SaveWithCurrent(level, "Swipes");
-    Script script;
+    Script script(Script::Start::Tap);
     script.swipes = true;
     script.Moves(level->map, Solution(*level));
     RunHeadless(data, script);
@@ -331,6 +348,8 @@ TEST_F(PuzzleRuns, UndoAndResetPutTheBoardBackAsItStarted) {
         SCOPED_TRACE(shot.name);
         const fs::path data = SaveWithCurrent(level, shot.name);
         Script script;
+        // A key the level does not use, so that every picture is taken under the keyboard's hint bar.
+        script.Press("q", 0.05);
         if (shot.move)
             script.Moves(level->map, some);
         if (shot.undoAndReset) {
@@ -338,7 +357,9 @@ TEST_F(PuzzleRuns, UndoAndResetPutTheBoardBackAsItStarted) {
             script.Press("r", 0.05);
         }
         const fs::path png = root / (std::string(shot.name) + ".png");
-        EXPECT_EQ(Run(data, script, "--screenshot '" + png.string() + "' --at 6"), "");
+        EXPECT_EQ(
+            Run(data, script, "--screenshot '" + png.string() + "' --at " + std::to_string(FirstPress + 4.0)),
+            "");
         pictures[i] = FileBytes(png);
         ASSERT_FALSE(pictures[i].empty());
     }
