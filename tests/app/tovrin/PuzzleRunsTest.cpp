@@ -17,15 +17,21 @@
 #include <vector>
 
 #include "framework/Runtime/Extensions/DirectionExtension.h"
+#include "framework/Runtime/Module.Localization/Helper/LocalizedLabel.h"
 #include "framework/Runtime/Module.SaveLoad/SaveLoadSingleton.h"
 #include "game/Scripts/Core.Puzzle/Data/SO_LevelData.h"
 #include "game/Scripts/Core.Puzzle/Data/SO_LevelTable.h"
 #include "game/Scripts/Core.Puzzle/Entity/Logic/SO_EntityLogicHandler.h"
 #include "game/Scripts/Module.SaveLoad/SaveDataHolder/SaveDataHolder_Level.h"
 #include "platform/data/Assets.h"
+#include "platform/engine/FindObjects.h"
+#include "platform/engine/GameObject.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/SceneManager.h"
+#include "platform/storage/StoredSettings.h"
+#include "platform/ui/Label.h"
 #include "support/HeadlessWorld.h"
+#include <nlohmann/json.hpp>
 
 namespace {
 
@@ -71,9 +77,10 @@ const char* KeyOf(Direction dir) {
 /// arms it (0.05 s for a step, longer for a slide).
 class Script {
 public:
-    enum class Start { Key, Pad, Tap };
+    enum class Start { Key, Pad, Tap, None };
     /// Starts the game from the title the way the player holds it: Enter, the pad's south button, or a tap.
-    explicit Script(Start start = Start::Key) : t_(FirstPress) {
+    /// `from`: when the presses after the start begin; with Start::None nothing is pressed on the title.
+    explicit Script(Start start = Start::Key, double from = FirstPress) : t_(from) {
         const double at = TitleStart, up = TitleStart + 0.05;
         switch (start) {
         case Start::Key:
@@ -84,6 +91,8 @@ public:
             break;
         case Start::Tap:
             text_ << at << " touch down 640 360\n" << up << " touch up 640 360\n";
+            break;
+        case Start::None:
             break;
         }
     }
@@ -117,8 +126,24 @@ public:
               << t_ + 0.04 << " touch up " << x << " " << y << "\n";
         t_ += wait + Margin;
     }
+    /// A tap on the on-screen pad's key for `dir` (the pad sits at the bottom left of the level).
+    void PadKey(Direction dir, double wait) {
+        const auto v = Brasko::Extensions::DirectionExtension::ToVector(dir);
+        const int x = 144 + 76 * v.x, y = 224 + 76 * v.y;
+        text_ << t_ << " touch down " << x << " " << y << "\n"
+              << t_ + 0.03 << " touch up " << x << " " << y << "\n";
+        t_ += wait + Margin;
+    }
+    /// Presses of named keys a set time apart.
+    void Keys(const std::vector<std::string>& keys, double gap) {
+        for (const auto& key : keys) {
+            text_ << t_ << " key down " << key << "\n" << t_ + 0.05 << " key up " << key << "\n";
+            t_ += gap;
+        }
+    }
     bool gamepad = false;
     bool swipes = false;
+    bool onScreenPad = false;
     void Moves(const MapData& start, const std::vector<Direction>& moves) {
         int n = 0;
         MapData map(start);
@@ -131,6 +156,8 @@ public:
             const double wait = d >= 1.5 ? ((d - 1.0) * 0.5 + 1.0) * 0.33 : 0.05;
             if (swipes)
                 Swipe(dir, wait);
+            else if (onScreenPad)
+                PadKey(dir, wait);
             else if (gamepad)
                 PadPress(dir, n++ % 2 == 0, wait);
             else
@@ -321,6 +348,81 @@ TEST_F(PuzzleRuns, RunningOutOfEnergyRestartsTheLevelWithFullEnergy) {
     ASSERT_TRUE(record.has_value());
     EXPECT_TRUE(record->isLevelCleared);
     EXPECT_EQ(record->minStep, level->solutionStepMin);
+}
+
+// The way in from nothing: no save and no settings, the logo, the title and its start, then the first level
+// played to its clear with what the player holds.
+TEST_F(PuzzleRuns, FromAnEmptyDataFolderTheTitleLeadsIntoTheFirstLevelAndItIsCleared) {
+    const auto* level = Engine::Assets::Load<SO_LevelData>("Levels/Level_01");
+    struct Case {
+        const char* name;
+        Script::Start start;
+        bool gamepad, onScreenPad;
+    };
+    for (Case c : {Case{"keyboard", Script::Start::Key, false, false},
+                   Case{"gamepad", Script::Start::Pad, true, false},
+                   Case{"on-screen pad", Script::Start::Tap, false, true}}) {
+        SCOPED_TRACE(c.name);
+        const fs::path data = root / (std::string("empty ") + c.name);
+        fs::create_directories(data);
+        // The pad shows in its own control method; a new player swipes.
+        if (c.onScreenPad)
+            std::ofstream(data / "settings.json") << R"({"MobileControlMethod": 0})";
+        Script script(c.start);
+        script.gamepad = c.gamepad;
+        script.onScreenPad = c.onScreenPad;
+        script.Moves(level->map, Solution(*level));
+        EXPECT_EQ(RunHeadless(data, script), "");
+        const auto record = RecordAfter(data, level);
+        ASSERT_TRUE(record.has_value()) << "no record: the level was not played";
+        EXPECT_TRUE(record->isLevelCleared);
+        EXPECT_EQ(record->minStep, level->solutionStepMin);
+    }
+}
+
+// The settings popup by its shortcut on the title, driven by keys: the music a little lower, Korean, the
+// on-screen pad. The next start keeps all three, and the title greets in Korean.
+TEST_F(PuzzleRuns, SettingsChangedOnTheTitleHoldAfterARestart) {
+    const fs::path data = root / "settings";
+    fs::create_directories(data);
+    Script popup(Script::Start::None, TitleStart);
+    // Tab opens the popup on its first row, the music; three steps left, down twice to the language, right
+    // to Korean and choose it; down to the control method, left to the pad and choose it; Escape closes.
+    popup.Keys({"tab"}, 0.8);
+    popup.Keys({"leftArrow", "leftArrow", "leftArrow", "downArrow", "downArrow", "rightArrow", "enter",
+                "downArrow", "leftArrow", "enter", "escape"},
+               0.3);
+    EXPECT_EQ(Run(data, popup, "--headless --seconds " + std::to_string(popup.End() + 1.0)), "");
+
+    std::ifstream in(data / "settings.json");
+    ASSERT_TRUE(in.good()) << "no settings.json";
+    const auto stored = nlohmann::json::parse(in);
+    EXPECT_EQ(stored.value("Language", 0), 23);
+    EXPECT_NEAR(stored.value("BgmVolume", 1.0), 0.7, 1e-4);
+    EXPECT_EQ(stored.value("MobileControlMethod", 1), 0);
+
+    // Started again over the same folder: the title's start label is in Korean.
+    Storage::StoredSettings::ResetShared();
+    {
+        Engine::Testing::HeadlessWorld world;
+        CopyFolder(data, world.DataPath());
+        Storage::StoredSettings::ResetShared();
+        ASSERT_NE(world.LoadSceneNow("Logo", Engine::LoadSceneMode::Single), nullptr);
+        ASSERT_TRUE(world.StepUntil(
+            [] {
+                auto* scene = Engine::SceneManager::ActiveScene();
+                return scene && scene->Name() == "Title";
+            },
+            1000));
+        world.StepFrames(2);
+        Engine::UI::Label* label = nullptr;
+        for (auto* l : Engine::FindObjectsOfType<Brasko::Module::Localization::Helper::LocalizedLabel>(false))
+            if (l->GetGameObject()->Name() == "StartLabel")
+                label = l->GetComponent<Engine::UI::Label>();
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->Text(), "화면을 눌러 시작");
+    }
+    Storage::StoredSettings::ResetShared();
 }
 
 std::string FileBytes(const fs::path& path) {

@@ -5,6 +5,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Reflector.h"
 #include "platform/engine/TypeRegistry.h"
+#include "platform/render/Sprite.h"
 #include "platform/ui/Image.h"
 
 namespace Tovrin::Module::BtnConsole::Component {
@@ -19,13 +20,24 @@ void GuideObject::Reflect(Engine::Reflector& r) {
     r.Field("currShortcut", currShortcut);
 }
 
+namespace {
+
+// An image without a sprite would draw a plain block: a missing icon shows nothing.
+void ShowIcon(Engine::UI::Image* image, const Engine::Sprite* sprite) {
+    if (!image)
+        return;
+    image->SetSprite(sprite);
+    image->SetEnabled(sprite != nullptr);
+}
+
+} // namespace
+
 void GuideObject::SetEnable(const Input::SO_Shortcut* shortcut) {
     currShortcut = shortcut;
     if (!GetGameObject()->ActiveSelf())
         GetGameObject()->SetActive(true);
-    if (auto* image = icon.Get())
-        image->SetSprite(shortcut && currControlScheme ? shortcut->GetIcon(currControlScheme->Value())
-                                                       : nullptr);
+    ShowIcon(icon.Get(),
+             shortcut && currControlScheme ? shortcut->GetIcon(currControlScheme->Value()) : nullptr);
     if (auto* label = localizedLabel.Get(); label && shortcut)
         label->ChangeKey(shortcut->GuideTextKey);
 }
@@ -34,8 +46,7 @@ void GuideObject::SetDisable() {
     if (GetGameObject()->ActiveSelf())
         GetGameObject()->SetActive(false);
     currShortcut = nullptr;
-    if (auto* image = icon.Get())
-        image->SetSprite(nullptr);
+    ShowIcon(icon.Get(), nullptr);
 }
 
 void GuideObject::OnEnable() {
@@ -43,8 +54,7 @@ void GuideObject::OnEnable() {
         return;
     schemeSub_ = currControlScheme->AddListener(*this, [this](const std::string& scheme, const std::string&) {
         if (currShortcut)
-            if (auto* image = icon.Get())
-                image->SetSprite(currShortcut->GetIcon(scheme));
+            ShowIcon(icon.Get(), currShortcut->GetIcon(scheme));
     });
 }
 
