@@ -4,31 +4,6 @@
 #include "platform/ui/EventSystem.h"
 
 namespace Engine {
-namespace {
-
-// A window's pointer reaches the interface through the window's own events; a script has no window, so
-// its mouse events are handed to the event system as well, as the window would.
-void ForwardToInterface(const InputEvent& event) {
-    UI::EventSystem* system = UI::EventSystem::Current();
-    if (!system)
-        return;
-    const auto button = static_cast<UI::PointerButton>(static_cast<int>(event.mouseButton));
-    switch (event.type) {
-    case InputEvent::Type::MouseMove:
-        system->PointerMove(event.position);
-        break;
-    case InputEvent::Type::MouseButtonDown:
-        system->PointerDown(event.position, button);
-        break;
-    case InputEvent::Type::MouseButtonUp:
-        system->PointerUp(event.position, button);
-        break;
-    default:
-        break;
-    }
-}
-
-} // namespace
 
 void InputScriptPlayer::Play(InputScript script) {
     Stop();
@@ -49,7 +24,42 @@ void InputScriptPlayer::Feed() {
     while (next_ < entries.size() && entries[next_].time <= now) {
         const InputEvent& event = entries[next_++].event;
         InputSystem::QueueEvent(event);
-        ForwardToInterface(event);
+        ToPointer(event);
+    }
+}
+
+void InputScriptPlayer::ToPointer(const InputEvent& event) {
+    auto* system = UI::EventSystem::Current();
+    if (!system)
+        return;
+    using Type = InputEvent::Type;
+    // Mouse buttons keep their button; of the fingers, the first one is the pointer.
+    const auto button = static_cast<UI::PointerButton>(static_cast<int>(event.mouseButton));
+    const bool firstFinger = event.finger == 0;
+    switch (event.type) {
+    case Type::MouseMove:
+        system->PointerMove(event.position);
+        break;
+    case Type::MouseButtonDown:
+        system->PointerDown(event.position, button);
+        break;
+    case Type::MouseButtonUp:
+        system->PointerUp(event.position, button);
+        break;
+    case Type::TouchMove:
+        if (firstFinger)
+            system->PointerMove(event.position);
+        break;
+    case Type::TouchDown:
+        if (firstFinger)
+            system->PointerDown(event.position);
+        break;
+    case Type::TouchUp:
+        if (firstFinger)
+            system->PointerUp(event.position);
+        break;
+    default:
+        break;
     }
 }
 
