@@ -58,9 +58,14 @@ const std::string& SaveObjectsScene() {
         const Engine::Json init =
             Engine::ParseContentJson(Engine::ReadContentText(file, "Init.json"), "Init.json");
         Engine::Json objects = Engine::Json::array();
-        for (const Engine::Json& object : init.at("objects"))
-            if (object.at("name") == "SaveLoadSingleton" || object.at("name") == "AchievementSingleton")
+        // Prefab instances carry no name of their own; the save objects are plain objects.
+        for (const Engine::Json& object : init.at("objects")) {
+            const std::string name = object.value("name", "");
+            if (name == "SaveLoadSingleton" || name == "AchievementSingleton")
                 objects.push_back(object);
+        }
+        if (objects.size() != 2)
+            Fault("Init.json lacks the save or the achievement singleton");
         return Engine::Json{{"$type", "Scene"}, {"objects", objects}}.dump();
     }();
     return text;
