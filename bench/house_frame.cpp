@@ -1,77 +1,69 @@
-// Frame cost of the house with its seven cats walking, resting and using furniture: the logic alone
-// (the brains, the crowd of agents, the tweens), and the logic with the software renderer drawing it.
+// Frame cost of the shipped house with all seven cats and every piece placed, walking, resting and using
+// furniture: the logic alone (the brains, the crowd of agents, the picker, the tweens, the skeletons'
+// animation), and the logic with the software renderer drawing the room, the figures and the pieces.
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
 #include <memory>
+#include <vector>
 
-#include "game/Core.DuredeHouse/HouseTestKit.h"
-#include "game/Scripts/Core.DuredeHouse/CatFSM/Utility/CatFlagUtility.h"
-#include "platform/data/Assets.h"
-#include "platform/render/Camera.h"
+#include "game/Module.SaveLoad/HolderTestWorld.h"
+#include "game/Scripts/Core.DuredeHouse/CatFSM/CatBrain.h"
+#include "game/Scripts/Core.DuredeHouse/Craft/Enum/FurnitureState.h"
+#include "game/Scripts/Core.DuredeHouse/Furniture/FurnitureBrain.h"
+#include "platform/engine/FindObjects.h"
+#include "platform/engine/Random.h"
+#include "platform/engine/SceneManager.h"
 #include "platform/render/Graphics.h"
+#include "platform/render/Screen.h"
 #include "platform/render/SoftwareBackend.h"
-#include "platform/render/Sprite.h"
-#include "platform/render/SpriteRenderer.h"
-
-using namespace HouseTest;
 
 namespace {
 
+using Tovrin::Core::DuredeHouse::CatFSM::CatBrain;
+using Tovrin::Core::DuredeHouse::CatFSM::Architecture::CatFlag;
+using Tovrin::Core::DuredeHouse::Furniture::FurnitureBrain;
+
 struct House {
-    std::unique_ptr<Engine::Testing::HeadlessWorld> world;
-    std::unique_ptr<Assets> assets;
+    std::unique_ptr<HolderTesting::HolderTestWorld> w;
     std::vector<CatBrain*> cats;
     std::vector<FurnitureBrain*> pieces;
 };
 
 std::unique_ptr<House> MakeHouse(bool drawn) {
     auto house = std::make_unique<House>();
-    Engine::Testing::HeadlessWorld::Options options;
-    options.contentRoot = std::filesystem::path(TOVRIN_CONTENT_DIR);
-    house->world = std::make_unique<Engine::Testing::HeadlessWorld>(options);
-    house->assets = std::make_unique<Assets>();
     Engine::Random::InitState(7);
-    MakeFloor();
-    auto* box = Engine::GameObject::Create("MoveBox")->GetTransform();
-    box->SetLocalScale({9, 1, 5});
-    const Engine::Vector3 spots[] = {{-3.5f, 0, -2}, {3.5f, 0, -2}, {-3.5f, 0, 2}, {3.5f, 0, 2}};
-    int i = 0;
-    for (auto spot : spots)
-        house->pieces.push_back(
-            MakePiece(*house->assets, "Piece" + std::to_string(i++), spot, CatFlag::All, CatFlag::None));
-    const Engine::Sprite* sprite = drawn ? Engine::Assets::Load<Engine::Sprite>("Sprites/Cat") : nullptr;
-    for (CatFlag flag : CatFSM::Utility::CatFlagUtility::ToList(CatFlag::All)) {
-        const Engine::Vector3 at{Engine::Random::Range(-4.0f, 4.0f), 0, Engine::Random::Range(-2.5f, 2.5f)};
-        CatBrain* cat = MakeCat(*house->assets, "Cat", flag, at, &house->assets->walk, box);
-        if (drawn) {
-            auto* body = cat->Animator()->GetGameObject()->AddComponent<Engine::SpriteRenderer>();
-            body->SetSprite(sprite);
-            cat->Animator()->body = body;
-        }
-        house->cats.push_back(cat);
-    }
+    house->w = std::make_unique<HolderTesting::HolderTestWorld>();
+    auto& w = *house->w;
+    w.StartSaves([&] {
+        w.level->levelTable = Engine::Assets::Load<HolderTesting::SO_LevelTable>("Levels/LevelTable");
+        w.level->levelDataFirst = Engine::Assets::Load<HolderTesting::SO_LevelData>("Levels/Level_01");
+    });
+    w.house->EarnCat(CatFlag::All);
+    for (const char* piece : {"Furniture.CatTower.Name", "Furniture.Cushion.Name", "Furniture.Scratcher.Name",
+                              "Furniture.FishBowl.Name", "Furniture.Pet_Bird.Name"})
+        w.house->ToggleFurnitureState(piece, Tovrin::Core::DuredeHouse::Craft::Enum::FurnitureState::Placed);
     if (drawn) {
+        Engine::Screen::SetSize({1280, 720});
         Engine::Graphics::SetBackend(Engine::SoftwareBackend::Create(1280, 720));
-        auto* cam = Engine::GameObject::Create("Camera");
-        cam->GetTransform()->SetPosition({0, 0, -10});
-        cam->AddComponent<Engine::Camera>()->SetOrthographicSize(4.5f);
     }
-    // Into the steady state: the cats have started walking and the mesh is built.
-    house->world->StepSeconds(2.0);
+    w.world.LoadSceneNow("DuredeHouse", Engine::LoadSceneMode::Additive);
+    // Into the steady state: the entry is over, the cats have started walking and the mesh is built.
+    w.world.StepSeconds(3.0);
+    house->cats = Engine::FindObjectsOfType<CatBrain>();
+    house->pieces = Engine::FindObjectsOfType<FurnitureBrain>();
     return house;
 }
 
 // Now and then a cat is dropped on a piece, so uses and their sequences are part of the measured frames.
 void Frame(House& house, int frame) {
-    if (frame % 200 == 0) {
-        CatBrain* cat = house.cats[static_cast<std::size_t>(frame / 200 % 7)];
-        FurnitureBrain* piece = house.pieces[static_cast<std::size_t>(frame / 200 % 4)];
+    if (frame % 200 == 0 && !house.cats.empty() && !house.pieces.empty()) {
+        CatBrain* cat = house.cats[static_cast<std::size_t>(frame / 200) % house.cats.size()];
+        FurnitureBrain* piece = house.pieces[static_cast<std::size_t>(frame / 200) % house.pieces.size()];
         cat->GrabCat(true);
         cat->GrabCat(false);
         piece->OnCatEnter(cat);
     }
-    house.world->StepFrames(1);
+    house.w->world.StepFrames(1);
 }
 
 void BM_HouseLogicFrame(benchmark::State& state) {
@@ -79,6 +71,7 @@ void BM_HouseLogicFrame(benchmark::State& state) {
     int frame = 0;
     for (auto _ : state)
         Frame(*house, frame++);
+    state.counters["cats"] = static_cast<double>(house->cats.size());
 }
 BENCHMARK(BM_HouseLogicFrame)->Unit(benchmark::kMicrosecond);
 

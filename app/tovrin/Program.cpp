@@ -13,6 +13,7 @@
 #include "platform/engine/ContentLoader.h"
 #include "platform/engine/Json.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/Random.h"
 #include "platform/engine/World.h"
 
 namespace Tovrin::App {
@@ -26,6 +27,8 @@ constexpr Engine::CommandLine::NumberRule FrameLimit{0, 1e9, "frames",
                                                      Engine::CommandLine::NumberKind::Whole};
 constexpr Engine::CommandLine::NumberRule SecondsLimit{0, 1e7, "seconds",
                                                        Engine::CommandLine::NumberKind::Fractional};
+constexpr Engine::CommandLine::NumberRule SeedRule{0, 4294967295.0, "seed",
+                                                   Engine::CommandLine::NumberKind::Whole};
 
 // The frames a headless run steps: the smaller of the two limits, --seconds counted in fixed steps.
 std::optional<long> HeadlessFrameLimit(const ProgramOptions& options) {
@@ -43,10 +46,14 @@ bool ReadProgramOptions(ProgramOptions& options) {
     options.headless = Engine::CommandLine::Has("headless");
     if (auto scene = Engine::CommandLine::Get("scene"); scene && !scene->empty())
         options.scene = *scene;
-    std::optional<double> frames;
+    std::optional<double> frames, seed;
     if (!Engine::CommandLine::ReadNumber("frames", FrameLimit, frames) ||
-        !Engine::CommandLine::ReadNumber("seconds", SecondsLimit, options.seconds))
+        !Engine::CommandLine::ReadNumber("seconds", SecondsLimit, options.seconds) ||
+        !Engine::CommandLine::ReadNumber("seed", SeedRule, seed))
         return false;
+    // A fixed seed makes a scripted headless run repeat itself exactly (where the house's cats stand).
+    if (seed)
+        Engine::Random::InitState(static_cast<std::uint32_t>(*seed));
     if (frames)
         options.frames = static_cast<long>(*frames);
     return true;

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "game/Scripts/Core.DuredeHouse/ScreenPicker/IVirtualCursor.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Event.h"
 #include "platform/engine/Math/Vector2.h"
@@ -24,7 +25,8 @@ namespace Tovrin::Module::Input {
 
 /// One cursor on an interface canvas: follows the pointer, moves with a stick, and reports presses. Its
 /// graphic shows only for gamepads; for touch and keys it keeps working unseen.
-class InputHandler_VirtualCursor : public Engine::Behaviour {
+class InputHandler_VirtualCursor : public Engine::Behaviour,
+                                   public Tovrin::Core::DuredeHouse::ScreenPicker::IVirtualCursor {
 public:
     Shared::StringVariable* currControlScheme = nullptr;
     /// The cursor is disabled while any of these is true.
@@ -42,7 +44,7 @@ public:
     Engine::Vector2 stickDelta;
 
     /// The cursor's world position, where the house's picker casts from.
-    Engine::Vector3 CursorPosition() const;
+    Engine::Vector3 CursorPosition() const override;
     bool IsDisabled() const;
 
     void OnCursorPos(Engine::CallbackContext context);

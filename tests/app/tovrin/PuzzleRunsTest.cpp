@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -19,6 +20,8 @@
 #include "framework/Runtime/Extensions/DirectionExtension.h"
 #include "framework/Runtime/Module.Localization/Helper/LocalizedLabel.h"
 #include "framework/Runtime/Module.SaveLoad/SaveLoadSingleton.h"
+#include "game/Scripts/Core.DuredeHouse/CatFSM/Architecture/CatFlag.h"
+#include "game/Scripts/Core.DuredeHouse/Craft/Enum/FurnitureState.h"
 #include "game/Scripts/Core.Puzzle/Data/SO_LevelData.h"
 #include "game/Scripts/Core.Puzzle/Data/SO_LevelTable.h"
 #include "game/Scripts/Core.Puzzle/Entity/Logic/SO_EntityLogicHandler.h"
@@ -46,7 +49,6 @@ using Tovrin::Core::Puzzle::Data::SO_LevelTable;
 using Tovrin::Core::Puzzle::Entity::Data::MapData;
 using Tovrin::Core::Puzzle::Entity::Enum::ActionResultType;
 using Tovrin::Core::Puzzle::Entity::Logic::SO_EntityLogicHandler;
-using Tovrin::Core::Puzzle::Enum::PostPuzzleAction;
 using Tovrin::Module::SaveLoad::Architecture::LevelProgress;
 using Tovrin::Module::SaveLoad::SaveDataHolder::SaveDataHolder_Hint;
 using Tovrin::Module::SaveLoad::SaveDataHolder::SaveDataHolder_House;
@@ -300,13 +302,9 @@ TEST_F(PuzzleRuns, EveryShippedLevelIsClearedByPressingItsStoredSolution) {
         const fs::path data = SaveWithCurrent(level, level->Name());
         Script script;
         script.Moves(level->map, Solution(*level));
-        // After the clear the program leaves for the next level or for the house, which comes with the
-        // house itself: until then its load is refused, by the name the level asked for. A level whose
-        // first clear tells a story waits there for the player's clicks.
-        const bool story = level->endDialogue || level->endCartoon;
-        const bool toHouse = level->postClearAction != PostPuzzleAction::ToNextLevel && !story;
-        EXPECT_EQ(RunHeadless(data, script),
-                  toHouse ? "[error] Scenes/DuredeHouse.json: scene file not found\n" : "");
+        // After the clear the program leaves for the next level or for the house; either loads cleanly. A
+        // level whose first clear tells a story waits there for the player's clicks.
+        EXPECT_EQ(RunHeadless(data, script), "");
         const auto record = RecordAfter(data, level);
         ASSERT_TRUE(record.has_value()) << "no record: the level was not played";
         EXPECT_TRUE(record->isLevelCleared);
@@ -537,7 +535,7 @@ TEST_F(PuzzleRuns, TheEndingLevelsFirstClearPlaysTheEpilogueAndTheCreditsThenGoe
     script.Wait(3.0); // the clear's camera and pose before the epilogue opens
     script.StoryKeys(24.0, 0.5);
     script.Wait(30.0); // the credits roll with its music
-    EXPECT_EQ(RunHeadless(data, script), "[error] Scenes/DuredeHouse.json: scene file not found\n");
+    EXPECT_EQ(RunHeadless(data, script), "") << "the house loads after the credits";
     const auto record = RecordAfter(data, level);
     ASSERT_TRUE(record.has_value());
     EXPECT_TRUE(record->isLevelCleared);
@@ -596,3 +594,105 @@ TEST_F(PuzzleRuns, TheCollectibleOnTheWayToTheGoalPutsItsFurnitureInTheHouseSave
 }
 
 } // namespace
+
+namespace {
+
+/// Every file of a data folder by its path inside the folder, with its bytes.
+std::map<std::string, std::string> FolderBytes(const fs::path& folder) {
+    std::map<std::string, std::string> files;
+    for (const auto& entry : fs::recursive_directory_iterator(folder))
+        if (entry.is_regular_file())
+            files[fs::relative(entry.path(), folder).string()] = FileBytes(entry.path());
+    return files;
+}
+
+} // namespace
+
+TEST_F(PuzzleRuns, AClearThatLeadsHomeOpensTheHouseWhereThePointerMovesCatsAndTheWheelZooms) {
+    using Tovrin::Core::DuredeHouse::CatFSM::Architecture::CatFlag;
+    using Tovrin::Core::DuredeHouse::Craft::Enum::FurnitureState;
+    using Tovrin::Module::SaveLoad::SaveDataHolder::SaveDataHolder_House;
+    // A bonus level leads home on its clear; the save holds three cats and two placed pieces.
+    const auto* level = Engine::Assets::Load<SO_LevelData>("Levels/Bonus_01");
+    ASSERT_EQ(level->postClearAction, Tovrin::Core::Puzzle::Enum::PostPuzzleAction::ToLevelSelect);
+    const fs::path data = root / "house";
+    std::string levelFile;
+    {
+        Saves saves;
+        ASSERT_NE(saves.level, nullptr);
+        auto* house = SaveLoadSingleton::Get<SaveDataHolder_House>();
+        ASSERT_NE(house, nullptr);
+        saves.level->SetCurrLevel(level);
+        house->EarnCat(CatFlag::Nabi | CatFlag::Sunny | CatFlag::Ember);
+        for (const char* piece : {"Furniture.CatTower.Name", "Furniture.Cushion.Name"})
+            house->ToggleFurnitureState(piece, FurnitureState::Placed);
+        saves.Flush();
+        saves.world.StepUntil([&] { return !house->IsDirty() && !house->IsBlocked(); }, 200);
+        levelFile = fs::relative(saves.level->FilePath(), saves.world.DataPath()).string();
+        CopyFolder(saves.world.DataPath(), data);
+    }
+    const auto before = FolderBytes(data);
+
+    Script script;
+    script.Moves(level->map, Solution(*level));
+    script.Wait(5.0); // the clear, the cover, the house's entry and its uncovering
+    // Sweeps of press, drag and release across the floor: wherever the cats stand, some of them are
+    // picked up and put down elsewhere. The pointer moves first, so the cursor is there when it presses.
+    std::ostringstream house;
+    double t = script.End();
+    for (int row = 0; row < 3; ++row) {
+        for (int col = 0; col < 6; ++col) {
+            const int x = 260 + col * 150, y = 180 + row * 110;
+            house << t << " mouse move " << x << " " << y << "\n"
+                  << t + 0.05 << " touch down " << x << " " << y << "\n"
+                  << t + 0.2 << " mouse move " << x + 60 << " " << y + 40 << "\n"
+                  << t + 0.25 << " touch move " << x + 60 << " " << y + 40 << "\n"
+                  << t + 0.4 << " touch up " << x + 60 << " " << y + 40 << "\n";
+            t += 0.5;
+        }
+    }
+    house << t << " mouse scroll 0 1\n"
+          << t + 0.6 << " mouse scroll 0 1\n"
+          << t + 1.2 << " mouse scroll 0 -1\n"
+          << t + 1.8 << " mouse scroll 0 -1\n";
+    const fs::path path = data.string() + ".script";
+    script.Save(path);
+    std::ofstream(path, std::ios::app) << house.str();
+    const std::string log = data.string() + ".log";
+    std::ostringstream command;
+    command << "timeout -k 5 180 '" << program.string() << "' --content '" TOVRIN_SOURCE_DIR "/content' "
+            << "--data-dir '" << data.string() << "' --script '" << path.string() << "' --headless --seed 5 "
+            << "--seconds " << t + 3.0 << " 2>'" << log << "' >/dev/null";
+    const int status = std::system(command.str().c_str());
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << FileBytes(log);
+    std::istringstream lines(FileBytes(log));
+    std::string errors;
+    for (std::string line; std::getline(lines, line);)
+        if (line.rfind("[error]", 0) == 0)
+            errors += line + "\n";
+    EXPECT_EQ(errors, "");
+
+    // The level's record took the clear and the house visit; nothing else in the save changed: moving
+    // cats and the camera writes nothing.
+    const auto after = FolderBytes(data);
+    for (const auto& [file, bytes] : before) {
+        SCOPED_TRACE(file);
+        ASSERT_TRUE(after.count(file));
+        if (file == levelFile)
+            EXPECT_NE(after.at(file), bytes);
+        else
+            EXPECT_EQ(after.at(file), bytes);
+    }
+    Saves saves(data);
+    auto* houseAfter = SaveLoadSingleton::Get<SaveDataHolder_House>();
+    ASSERT_NE(houseAfter, nullptr);
+    EXPECT_TRUE(houseAfter->IsCatEarned(CatFlag::Nabi | CatFlag::Sunny | CatFlag::Ember));
+    EXPECT_FALSE(houseAfter->IsCatEarned(CatFlag::Daisy));
+    const auto* record = saves.level->GetLevelProgress(level);
+    ASSERT_NE(record, nullptr);
+    EXPECT_TRUE(record->isLevelCleared);
+    // The house opened: its entry recorded the visit of the furthest main level (the first, before any).
+    const auto* first = saves.level->GetLevelProgress(Engine::Assets::Load<SO_LevelData>("Levels/Level_01"));
+    ASSERT_NE(first, nullptr);
+    EXPECT_TRUE(first->isDuredeHouseVisited);
+}

@@ -17,8 +17,10 @@ namespace {
 // The house's pieces as scene data writes them: states that name each other, a cat, a piece, a picker.
 TEST(HouseContent, CatsStatesPiecesAndThePickerLoadFromSceneData) {
     Engine::Testing::HeadlessWorld world;
-    Engine::Assets::AddFromJson("Test/House/Idle", R"({"$type": "CatAnimation", "duration": 1.0})");
-    Engine::Assets::AddFromJson("Test/House/Walk", R"({"$type": "CatAnimation", "duration": 0.8})");
+    Engine::Assets::AddFromJson("Test/House/Idle", R"({"$type": "AnimationReferenceAsset",
+        "skeletonDataAsset": {"asset": "Figures/HouseCats/Nabi"}, "animationName": "idle"})");
+    Engine::Assets::AddFromJson("Test/House/Walk", R"({"$type": "AnimationReferenceAsset",
+        "skeletonDataAsset": {"asset": "Figures/HouseCats/Nabi"}, "animationName": "walk"})");
     // Added one by one, so the walk (which repeats itself) comes first.
     Engine::Assets::AddFromJson("Test/House/StateWalk", R"({"$type": "CatStateSO_Move",
         "animRef": {"asset": "Test/House/Walk"}, "loop": true, "moveSpeedRange": [1, 1], "acceleration": 4,
@@ -33,12 +35,13 @@ TEST(HouseContent, CatsStatesPiecesAndThePickerLoadFromSceneData) {
         {"name": "MoveBox", "transform": {"scale": [8, 1, 4]}},
         {"name": "Nabi", "transform": {"position": [0, 0, 0]},
          "components": [{"$type": "NavMeshAgent", "stoppingDistance": 0.1}, {"$type": "SortingGroup"},
-                        {"$type": "CatBrain", "CatType": 1, "Animator": {"ref": "Nabi/Skeleton", "component": "CatFigure"},
+                        {"$type": "CatBrain", "CatType": 1, "Animator": {"ref": "Nabi/Skeleton", "component": "SkeletonComponent"},
                          "Agent": {"ref": "Nabi", "component": "NavMeshAgent"}, "MoveRangeBox": {"ref": "MoveBox"},
                          "sortingGroup": {"ref": "Nabi", "component": "SortingGroup"},
                          "headPivot": {"ref": "Nabi/Head"}, "baseState": {"asset": "Test/House/StateRest"},
                          "flipTimer": {"TargetTime": 0.4}, "shadow": {"ref": "Nabi/Shadow"}}],
-         "children": [{"name": "Skeleton", "components": [{"$type": "CatFigure"}]},
+         "children": [{"name": "Skeleton", "components": [{"$type": "SkeletonComponent",
+                                                                "skeletonData": {"asset": "Figures/HouseCats/Nabi"}}]},
                       {"name": "Head", "transform": {"position": [0, 0.4, 0]}},
                       {"name": "Shadow"}]},
         {"name": "Box", "transform": {"position": [3, 0, 0]},

@@ -10,13 +10,13 @@
 #include "game/Scripts/Core.DuredeHouse/CatFSM/CatBrain.h"
 #include "game/Scripts/Core.DuredeHouse/CatFSM/State/CatStateSO.h"
 #include "game/Scripts/Core.DuredeHouse/CatFSM/State/CatStateSO_Move.h"
-#include "game/Scripts/Core.DuredeHouse/CatFSM/Utility/CatAnimation.h"
-#include "game/Scripts/Core.DuredeHouse/CatFSM/Utility/CatFigure.h"
+#include "game/Scripts/Core.DuredeHouse/CatFSM/Utility/CatSkeleton.h"
 #include "game/Scripts/Core.DuredeHouse/Furniture/Decorator/IAnimator.h"
 #include "game/Scripts/Core.DuredeHouse/Furniture/Decorator/IHighlighter.h"
 #include "game/Scripts/Core.DuredeHouse/Furniture/Decorator/IPop.h"
 #include "game/Scripts/Core.DuredeHouse/Furniture/FurnitureBrain.h"
 #include "game/Scripts/Core.DuredeHouse/Furniture/IHeartSpawner.h"
+#include "platform/data/Assets.h"
 #include "platform/engine/Destroy.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Random.h"
@@ -24,6 +24,9 @@
 #include "platform/nav/NavMeshAgent.h"
 #include "platform/nav/NavMeshFloor.h"
 #include "platform/render/SortingGroup.h"
+#include "platform/skeletal/AnimationReferenceAsset.h"
+#include "platform/skeletal/SkeletonComponent.h"
+#include "platform/skeletal/SkeletonData.h"
 #include "support/HeadlessWorld.h"
 
 namespace HouseTest {
@@ -33,9 +36,9 @@ using CatFSM::CatBrain;
 using CatFSM::Architecture::CatFlag;
 using CatFSM::State::CatStateSO;
 using CatFSM::State::CatStateSO_Move;
-using CatFSM::Utility::CatAnimation;
-using CatFSM::Utility::CatFigure;
+using CatFSM::Utility::CatSkeleton;
 using Furniture::FurnitureBrain;
+using Skeletal::AnimationReferenceAsset;
 
 struct FakeAnimator : Engine::Behaviour, Furniture::Decorator::IAnimator {
     int starts = 0, ends = 0, cancels = 0;
@@ -69,22 +72,65 @@ struct FakeHearts : Engine::Behaviour, Furniture::IHeartSpawner {
     void OnGainWorldPos(Engine::Vector3 pos) override { hearts.push_back(pos); }
 };
 
+/// A cat skeleton for tests: one bone turning, in animations whose lengths the tests count on, and no
+/// cross-fade unless a caller asks for one.
+inline const Skeletal::SkeletonData& TestCatSkeleton() {
+    static const Skeletal::SkeletonData* data = [] {
+        std::string animations;
+        const std::pair<const char*, float> lengths[] = {
+            {"idle", 1.0f},      {"walk", 0.8f},         {"feedback", 0.5f}, {"grab", 0.6f},
+            {"tail_idle", 1.0f}, {"tail_special", 0.4f}, {"use", 1.0f},      {"jump", 0.75f}};
+        for (const auto& [name, length] : lengths) {
+            if (!animations.empty())
+                animations += ",";
+            animations +=
+                std::string(R"({"name": ")") + name + R"(", "bones": [{"bone": "body", "rotate": [)" +
+                R"({"time": 0, "angle": 0}, {"time": )" + std::to_string(length) + R"(, "angle": 10}]}]})";
+        }
+        const std::string json = R"({"$type": "SkeletonData", "defaultMix": 0,
+            "bones": [{"name": "root"}, {"name": "body", "parent": "root"}], "slots": [],
+            "skins": [{"name": "default", "attachments": []}], "animations": [)" +
+                                 animations + "]}";
+        return static_cast<const Skeletal::SkeletonData*>(
+            Engine::Assets::AddFromJson("Test/HouseCatSkeleton", json));
+    }();
+    return *data;
+}
+
+/// Whether a track entry plays the referenced animation.
+inline bool Plays(const Skeletal::TrackEntryPtr& entry, const AnimationReferenceAsset& anim) {
+    return entry && &entry->GetAnimation() == anim.GetAnimation();
+}
+
+inline Skeletal::TrackEntryPtr Current(const CatBrain* cat, int track) {
+    return CatSkeleton::Current(cat->Animator(), track);
+}
+
+/// Entries waiting behind the track's current one.
+inline std::size_t QueuedCount(const CatBrain* cat, int track) {
+    std::size_t n = 0;
+    for (auto e = Current(cat, track); e && e->Next(); e = e->Next())
+        ++n;
+    return n;
+}
+
 /// The house's assets, alive for one test.
 struct Assets {
-    CatAnimation idleAnim, walkAnim, feedbackAnim, grabAnim, tailIdle, tailSpecial, useAnim;
+    AnimationReferenceAsset idleAnim, walkAnim, feedbackAnim, grabAnim, tailIdle, tailSpecial, useAnim,
+        jumpAnim;
     CatStateSO idle;
     CatStateSO_Move walk;
     CatStateSO afterLiked, afterRefused;
     Brasko::Data::DefaultTweenConfig flip;
 
     Assets() {
-        idleAnim.duration = 1.0f;
-        walkAnim.duration = 0.8f;
-        feedbackAnim.duration = 0.5f;
-        grabAnim.duration = 0.6f;
-        tailIdle.duration = 1.0f;
-        tailSpecial.duration = 0.4f;
-        useAnim.duration = 1.0f;
+        const Skeletal::SkeletonData& data = TestCatSkeleton();
+        const std::pair<AnimationReferenceAsset*, const char*> refs[] = {
+            {&idleAnim, "idle"}, {&walkAnim, "walk"},      {&feedbackAnim, "feedback"},
+            {&grabAnim, "grab"}, {&tailIdle, "tail_idle"}, {&tailSpecial, "tail_special"},
+            {&useAnim, "use"},   {&jumpAnim, "jump"}};
+        for (const auto& [ref, name] : refs)
+            ref->Bind(data, name);
         flip.duration = 0.1f;
         for (CatStateSO* s : {&idle, &afterLiked, &afterRefused}) {
             s->animRef = &idleAnim;
@@ -124,7 +170,8 @@ inline CatBrain* MakeCat(Assets& assets, const std::string& name, CatFlag type, 
     auto* agent = go->AddComponent<Engine::Nav::NavMeshAgent>();
     agent->SetStoppingDistance(0.1f);
     auto* sorting = go->AddComponent<Engine::SortingGroup>();
-    auto* figure = Child(go, "Skeleton")->AddComponent<CatFigure>();
+    auto* figure = Child(go, "Skeleton")->AddComponent<Skeletal::SkeletonComponent>();
+    figure->SetSkeletonData(&TestCatSkeleton());
     auto* shadow = Child(go, "Shadow");
     auto* head = Child(go, "Head", {0.0f, 0.4f, 0.0f});
     auto* positive = Child(go, "Positive");

@@ -2,7 +2,7 @@
 
 #include "framework/Runtime/Data/DefaultTweenConfig.h"
 #include "game/Scripts/Core.DuredeHouse/CatFSM/State/CatStateSO.h"
-#include "game/Scripts/Core.DuredeHouse/CatFSM/Utility/CatAnimation.h"
+#include "game/Scripts/Core.DuredeHouse/CatFSM/Utility/CatSkeleton.h"
 #include "game/Scripts/Core.DuredeHouse/Furniture/FurnitureBrain.h"
 #include "platform/engine/Bind.h"
 #include "platform/engine/GameObject.h"
@@ -13,6 +13,8 @@
 #include "platform/nav/NavMesh.h"
 #include "platform/nav/NavMeshAgent.h"
 #include "platform/render/SortingGroup.h"
+#include "platform/skeletal/AnimationReferenceAsset.h"
+#include "platform/skeletal/SkeletonComponent.h"
 #include "platform/tween/TransformTweens.h"
 
 namespace Tovrin::Core::DuredeHouse::CatFSM {
@@ -56,11 +58,9 @@ void CatBrain::Awake() {
 }
 
 void CatBrain::OnEnable() {
-    if (Utility::CatFigure* figure = Animator()) {
-        figure->SetAnimation(tailTrackId, tailIdle, true);
-        // Out of step, so that several cats' tails never swing together.
-        figure->AddAnimation(tailTrackId, tailIdle, true, Engine::Random::Range(0.0f, 0.3f));
-    }
+    Utility::CatSkeleton::Set(Animator(), tailTrackId, tailIdle, true);
+    // Out of step, so that several cats' tails never swing together.
+    Utility::CatSkeleton::Add(Animator(), tailTrackId, tailIdle, true, Engine::Random::Range(0.0f, 0.3f));
     tailTimer.Set(Engine::Random::Range(tailSpecialTimeRange.x, tailSpecialTimeRange.y));
 }
 
@@ -77,11 +77,9 @@ void CatBrain::Update() {
             next->OnStart(*this);
     }
     if (tailTimer.OnTime()) {
-        if (Utility::CatFigure* figure = Animator()) {
-            figure->SetAnimation(tailTrackId, tailSpecial, false);
-            figure->AddAnimation(tailTrackId, tailSpecial, false, 0.0f);
-            figure->AddAnimation(tailTrackId, tailIdle, true, 0.0f);
-        }
+        Utility::CatSkeleton::Set(Animator(), tailTrackId, tailSpecial, false);
+        Utility::CatSkeleton::Add(Animator(), tailTrackId, tailSpecial, false, 0.0f);
+        Utility::CatSkeleton::Add(Animator(), tailTrackId, tailIdle, true, 0.0f);
         tailTimer.Set(Engine::Random::Range(tailSpecialTimeRange.x, tailSpecialTimeRange.y));
     }
 }
@@ -125,7 +123,7 @@ void CatBrain::DoFlip(Direction dir) {
     if (dir != Direction::Left && dir != Direction::Right)
         return;
     currRot = dir == Direction::Left ? 180.0f : 0.0f;
-    Utility::CatFigure* figure = Animator();
+    Skeletal::SkeletonComponent* figure = Animator();
     if (!figure)
         return;
     const float duration = flipTweenConfig ? flipTweenConfig->duration : 0.0f;
@@ -145,8 +143,7 @@ void CatBrain::GrabCat(bool enable) {
         currFurniture = {};
         ToggleAI(false);
         SetSorting(2);
-        if (Utility::CatFigure* figure = Animator())
-            figure->SetAnimation(0, grabAnim, true, 0.1f);
+        Utility::CatSkeleton::Set(Animator(), 0, grabAnim, true, 0.1f);
     } else {
         SetSorting(0);
         Engine::Vector3 local = GetTransform()->LocalPosition();
@@ -171,14 +168,23 @@ void CatBrain::PutOnFloor() {
     }
 }
 
-Utility::CatFigure::Entry CatBrain::PlayFeedback() {
-    if (Utility::CatFigure* figure = Animator())
-        return figure->SetAnimation(0, feedbackAnim, false, 0.0f);
-    return nullptr;
+Skeletal::TrackEntryPtr CatBrain::PlayFeedback() {
+    return Utility::CatSkeleton::Set(Animator(), 0, feedbackAnim, false, 0.0f);
 }
 
+namespace {
+
+// How long a reaction entry plays: its animation once, at its own speed.
+float ReactionSeconds(const Skeletal::TrackEntryPtr& entry) {
+    if (!entry)
+        return 0.0f;
+    return entry->TimeScale() > 0.0f ? entry->AnimationEnd() / entry->TimeScale() : entry->AnimationEnd();
+}
+
+} // namespace
+
 ::Tween::Sequence CatBrain::OnEnterFurniture(Furniture::FurnitureBrain* furniture, Direction dir,
-                                             const Utility::CatAnimation* postAnim) {
+                                             const Skeletal::AnimationReferenceAsset* postAnim) {
     exitSeq_.Kill();
     currFurniture = Engine::Ref<Furniture::FurnitureBrain>(furniture);
     SetShadow(false);
@@ -187,10 +193,9 @@ Utility::CatFigure::Entry CatBrain::PlayFeedback() {
     if (dir == Direction::Left || dir == Direction::Right)
         DoFlip(dir);
     auto entry = PlayFeedback();
-    if (postAnim && Animator())
-        Animator()->AddAnimation(0, postAnim, true, 0.0f, 0.2f);
+    Utility::CatSkeleton::Add(Animator(), 0, postAnim, true, 0.0f, 0.2f);
     auto seq = ::Tween::Sequence::Create();
-    seq.AppendInterval(entry ? entry->AnimationDuration() * entry->timeScale : 0.0f);
+    seq.AppendInterval(ReactionSeconds(entry));
     return seq;
 }
 
@@ -208,10 +213,10 @@ Utility::CatFigure::Entry CatBrain::PlayFeedback() {
     }
     exitSeq_.Kill();
     exitSeq_ = ::Tween::Sequence::Create();
-    exitSeq_.AppendInterval(entry ? entry->AnimationDuration() * entry->timeScale : 0.0f)
+    exitSeq_.AppendInterval(ReactionSeconds(entry))
         .AppendCallback(Engine::BindLambda(this, [entry, postState](CatBrain* self) {
             if (entry)
-                entry->mixDuration = 0.2f;
+                entry->SetMixDuration(0.2f);
             self->ToggleAI(true, postState);
         }));
     return exitSeq_;

@@ -3,11 +3,11 @@
 #include "framework/Runtime/Data/Direction.h"
 #include "framework/Runtime/Helper/Timer.h"
 #include "game/Scripts/Core.DuredeHouse/CatFSM/Architecture/CatFlag.h"
-#include "game/Scripts/Core.DuredeHouse/CatFSM/Utility/CatFigure.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Math/Vector2.h"
 #include "platform/engine/Math/Vector3.h"
 #include "platform/engine/Ref.h"
+#include "platform/skeletal/TrackEntry.h"
 #include "platform/tween/Sequence.h"
 
 namespace Engine {
@@ -18,6 +18,10 @@ namespace Nav {
 class NavMeshAgent;
 }
 } // namespace Engine
+namespace Skeletal {
+class AnimationReferenceAsset;
+class SkeletonComponent;
+} // namespace Skeletal
 namespace Brasko::Data {
 class DefaultTweenConfig;
 }
@@ -30,17 +34,13 @@ namespace Tovrin::Core::DuredeHouse::CatFSM {
 namespace State {
 class CatStateSO;
 }
-namespace Utility {
-class CatAnimation;
-}
-
 /// One cat of the house: a small state machine over state assets, a tail on its own track, turning
 /// left and right, and what the picker and the furniture ask of a cat.
 class CatBrain : public Engine::Behaviour {
 public:
     Architecture::CatFlag CatType() const { return catType; }
     void SetCatType(Architecture::CatFlag value) { catType = value; }
-    Utility::CatFigure* Animator() const { return animator.Get(); }
+    Skeletal::SkeletonComponent* Animator() const { return animator.Get(); }
     Engine::Nav::NavMeshAgent* Agent() const { return agent.Get(); }
     Engine::Transform* MoveRangeBox() const { return moveRangeBox.Get(); }
     Brasko::Helper::Timer& GameTimer() { return gameTimer; }
@@ -57,7 +57,7 @@ public:
     void GrabCat(bool enable);
     /// The reaction on entering furniture; the sequence lasts as long as the reaction.
     ::Tween::Sequence OnEnterFurniture(Furniture::FurnitureBrain* furniture, Brasko::Data::Direction dir,
-                                       const Utility::CatAnimation* postAnim);
+                                       const Skeletal::AnimationReferenceAsset* postAnim);
     /// The reaction on leaving furniture; the machine restarts with `postState` at its end.
     ::Tween::Sequence OnExitFurniture(Brasko::Data::Direction dir, const State::CatStateSO* postState,
                                       bool isPositive);
@@ -67,7 +67,7 @@ public:
     void Reflect(Engine::Reflector& r) override;
 
     Architecture::CatFlag catType = Architecture::CatFlag::None;
-    Engine::Ref<Utility::CatFigure> animator;
+    Engine::Ref<Skeletal::SkeletonComponent> animator;
     Engine::Ref<Engine::Nav::NavMeshAgent> agent;
     Engine::Ref<Engine::Transform> moveRangeBox;
     Brasko::Helper::Timer gameTimer;
@@ -78,10 +78,10 @@ public:
     Brasko::Helper::Timer tailTimer;
     Engine::Vector2 tailSpecialTimeRange{1.0f, 1.0f};
     int tailTrackId = 2;
-    const Utility::CatAnimation* tailIdle = nullptr;
-    const Utility::CatAnimation* tailSpecial = nullptr;
-    const Utility::CatAnimation* grabAnim = nullptr;
-    const Utility::CatAnimation* feedbackAnim = nullptr;
+    const Skeletal::AnimationReferenceAsset* tailIdle = nullptr;
+    const Skeletal::AnimationReferenceAsset* tailSpecial = nullptr;
+    const Skeletal::AnimationReferenceAsset* grabAnim = nullptr;
+    const Skeletal::AnimationReferenceAsset* feedbackAnim = nullptr;
     Engine::Ref<Engine::GameObject> shadow;
     Engine::Ref<Furniture::FurnitureBrain> currFurniture;
     const State::CatStateSO* currState = nullptr;
@@ -103,7 +103,7 @@ protected:
 private:
     void SetSorting(int order);
     void SetShadow(bool active);
-    Utility::CatFigure::Entry PlayFeedback();
+    Skeletal::TrackEntryPtr PlayFeedback();
     /// A dropped cat stands on the nearest walkable point, wherever the pointer let it go.
     void PutOnFloor();
 

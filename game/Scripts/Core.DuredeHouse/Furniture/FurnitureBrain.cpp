@@ -4,7 +4,6 @@
 #include "framework/Runtime/Module.Audio/Data/_Base/AudioRefBase.h"
 #include "game/Scripts/Core.DuredeHouse/CatFSM/CatBrain.h"
 #include "game/Scripts/Core.DuredeHouse/CatFSM/State/CatStateSO.h"
-#include "game/Scripts/Core.DuredeHouse/CatFSM/Utility/CatAnimation.h"
 #include "game/Scripts/Core.DuredeHouse/Furniture/Decorator/IAnimator.h"
 #include "game/Scripts/Core.DuredeHouse/Furniture/Decorator/IHighlighter.h"
 #include "game/Scripts/Core.DuredeHouse/Furniture/Decorator/IPop.h"
@@ -16,6 +15,7 @@
 #include "platform/engine/Reflector.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/TypeRegistry.h"
+#include "platform/skeletal/AnimationReferenceAsset.h"
 #include "platform/tasks/Awaiters.h"
 #include "platform/tasks/Task.h"
 
@@ -152,7 +152,7 @@ void FurnitureBrain::OnCatEnter(CatBrain* newCat) {
 }
 
 ::Tween::Sequence FurnitureBrain::CatIn(CatBrain* cat, Engine::Transform* pivot,
-                                        const CatFSM::Utility::CatAnimation* anim) {
+                                        const Skeletal::AnimationReferenceAsset* anim) {
     ChangePos(cat, pivot);
     return cat->OnEnterFurniture(this, OrRandomSide(enterDir), anim);
 }

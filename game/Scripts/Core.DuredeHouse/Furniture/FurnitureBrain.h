@@ -20,10 +20,10 @@ class CatBrain;
 namespace State {
 class CatStateSO;
 }
-namespace Utility {
-class CatAnimation;
-}
 } // namespace Tovrin::Core::DuredeHouse::CatFSM
+namespace Skeletal {
+class AnimationReferenceAsset;
+}
 
 namespace Tovrin::Core::DuredeHouse::Furniture {
 
@@ -42,7 +42,7 @@ public:
     void OnCatEnter(CatFSM::CatBrain* newCat);
     CatFSM::Architecture::CatFeedback EvaluateCat(const CatFSM::CatBrain* cat) const;
     ::Tween::Sequence CatIn(CatFSM::CatBrain* cat, Engine::Transform* pivot,
-                            const CatFSM::Utility::CatAnimation* anim);
+                            const Skeletal::AnimationReferenceAsset* anim);
     void CatOut(CatFSM::CatBrain* cat, const CatFSM::State::CatStateSO* state, bool isPositive);
     /// The cat was picked up while using the piece.
     void CatCancel(CatFSM::CatBrain* cat);
@@ -63,7 +63,7 @@ public:
     CatFSM::Architecture::CatFlag negativeCats = CatFSM::Architecture::CatFlag::None;
     const CatFSM::State::CatStateSO* positiveState = nullptr;
     const CatFSM::State::CatStateSO* negativeState = nullptr;
-    std::vector<const CatFSM::Utility::CatAnimation*> catAnims;
+    std::vector<const Skeletal::AnimationReferenceAsset*> catAnims;
     Engine::Vector2 animDurationRange{3.0f, 6.0f};
     Brasko::Data::Direction enterDir = Brasko::Data::Direction::None;
     Brasko::Data::Direction exitDir = Brasko::Data::Direction::None;

@@ -8,6 +8,7 @@
 #include "platform/engine/Transform.h"
 #include "platform/engine/TypeRegistry.h"
 #include "platform/physics/Collider2D.h"
+#include "platform/physics/GroundPlane.h"
 #include "platform/physics/Physics2D.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/EventSystem.h"
@@ -49,11 +50,16 @@ Engine::Transform* PickerHandle::RayCat(Engine::Physics::LayerMask layer, Engine
     }
     if (!_uiRayResults.empty())
         return nullptr;
-    _hit = Engine::Physics::Physics2D::GetRayIntersection(origin + offset, cam->GetTransform()->Forward(),
-                                                          RayLength, layer);
-    if (!_hit || !_hit->collider)
-        return nullptr;
-    return _hit->collider->GetTransform();
+    const Engine::Vector3 from = origin + offset;
+    const Engine::Vector3 forward = cam->GetTransform()->Forward();
+    _hit.reset();
+    if (auto hit = Engine::Physics::Physics2D::GetRayIntersection(from, forward, RayLength, layer);
+        hit && hit->collider)
+        _hit = PickerHit{hit->collider->GetTransform(), hit->worldPoint, hit->distance};
+    if (auto ground = Engine::Physics::GroundPlane::Raycast(from, forward, RayLength, layer);
+        ground && ground->plane && (!_hit || ground->distance < _hit->distance))
+        _hit = PickerHit{ground->plane->GetTransform(), ground->point, ground->distance};
+    return _hit ? _hit->transform.Get() : nullptr;
 }
 
 void PickerHandle::OnMouseDown() {

@@ -7,7 +7,6 @@
 #include "platform/engine/Math/Vector3.h"
 #include "platform/engine/Ref.h"
 #include "platform/physics/LayerMask.h"
-#include "platform/physics/RaycastHit2D.h"
 #include "platform/ui/RaycastResult.h"
 
 namespace Engine {
@@ -25,13 +24,22 @@ namespace Tovrin::Core::DuredeHouse::ScreenPicker {
 
 class IVirtualCursor;
 
+/// What a picker ray hit last: an upright collider (cats, furniture) or a ground plane (the floor).
+struct PickerHit {
+    Engine::Ref<Engine::Transform> transform;
+    Engine::Vector3 worldPoint;
+    float distance = 0.0f;
+};
+
 /// Picks cats up with the pointer, drags them over the floor and drops them, onto furniture if one is
-/// under the cursor.
+/// under the cursor. Its rays meet the upright colliders and the level ground planes alike, so the floor
+/// the cats walk on (level, as the walkable floor is) can be aimed at as a cat can.
 class PickerHandle : public Engine::Behaviour {
 public:
     void OnMouseDown();
     void OnMouseUp();
-    /// The transform of the collider a ray from the cursor hits within `layer`; none over the interface.
+    /// The transform of the nearest collider or ground plane within `layer` that a ray from the cursor
+    /// meets; none over the interface.
     Engine::Transform* RayCat(Engine::Physics::LayerMask layer, Engine::Vector3 offset);
     Engine::Vector3 Offset() const { return offsetMobile; }
     CatFSM::CatBrain* CurrentCat() const { return currCat.Get(); }
@@ -61,7 +69,7 @@ private:
     void ShowArrow();
 
     std::vector<Engine::UI::RaycastResult> _uiRayResults;
-    std::optional<Engine::Physics::RaycastHit2D> _hit;
+    std::optional<PickerHit> _hit;
 };
 
 } // namespace Tovrin::Core::DuredeHouse::ScreenPicker

@@ -3,9 +3,11 @@
 #include "framework/Runtime/Data/DefaultTweenConfig.h"
 #include "framework/Runtime/Data/EasePairTweenConfig.h"
 #include "game/Scripts/Core.DuredeHouse/Cam/HouseCameraHandler.h"
+#include "game/Scripts/Core.DuredeHouse/Cam/HouseCameraInput.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/render/Camera.h"
+#include "platform/shared/Variable.h"
 #include "support/HeadlessWorld.h"
 
 using Tovrin::Core::DuredeHouse::Cam::HouseCameraHandler;
@@ -122,6 +124,60 @@ TEST_F(HouseCameraTest, MovesAreClampedIgnoreSmallStepsAndForceMovesAreNot) {
     h->DoMoveDefault();
     world.StepSeconds(0.6);
     EXPECT_LT(Engine::Vector3::Distance(rig->GetTransform()->Position(), {1, 2, -10}), 1e-3f);
+}
+
+} // namespace
+
+namespace {
+
+Engine::CallbackContext Performed(Engine::Vector2 value) {
+    Engine::CallbackContext c;
+    c.phase = Engine::InputActionPhase::Performed;
+    c.valueType = Engine::InputActionType::Vector2;
+    c.value = value;
+    return c;
+}
+
+TEST_F(HouseCameraTest, WheelZoomsAndMoveKeysMoveTheRigWithinTheLimitsUnlessLocked) {
+    HouseCameraHandler* h = Make({});
+    auto* input = h->GetGameObject()->AddComponent<Tovrin::Core::DuredeHouse::Cam::HouseCameraInput>();
+    Shared::BoolVariable locked;
+    input->cameraHandler = h;
+    input->isInputLocked = &locked;
+    input->zoomStep = 1.5f;
+    input->moveStep = 3.0f;
+    struct Step {
+        const char* what;
+        bool scroll; // else a move
+        Engine::Vector2 value;
+        bool lock;
+        float expectedSize;
+        Engine::Vector3 expectedRig;
+    };
+    // Start: size 6, rig at (1, 2, -10); size limits 3..7, x limits -4..4, z fixed at -10.
+    const Step steps[] = {
+        {"wheel up zooms in", true, {0, 1}, false, 4.5f, {1, 2, -10}},
+        {"again, down to the limit", true, {0, 2}, false, 3.0f, {1, 2, -10}},
+        {"wheel down zooms out", true, {0, -1}, false, 4.5f, {1, 2, -10}},
+        {"a sideways scroll does nothing", true, {1, 0}, false, 4.5f, {1, 2, -10}},
+        {"right moves the rig", false, {1, 0}, false, 4.5f, {4, 2, -10}},
+        {"right again stops at the limit", false, {1, 0}, false, 4.5f, {4, 2, -10}},
+        {"a stick barely pushed does nothing", false, {-0.3f, 0}, false, 4.5f, {4, 2, -10}},
+        {"locked: the wheel does nothing", true, {0, 1}, true, 4.5f, {4, 2, -10}},
+        {"locked: no move", false, {-1, 0}, true, 4.5f, {4, 2, -10}},
+        {"left, unlocked", false, {-1, 0}, false, 4.5f, {1, 2, -10}},
+    };
+    for (const auto& s : steps) {
+        SCOPED_TRACE(s.what);
+        locked.SetValue(s.lock);
+        if (s.scroll)
+            input->OnScroll(Performed(s.value));
+        else
+            input->OnMove(Performed(s.value));
+        world.StepSeconds(0.75);
+        EXPECT_NEAR(camera->OrthographicSize(), s.expectedSize, 1e-3f);
+        EXPECT_LT(Engine::Vector3::Distance(rig->GetTransform()->Position(), s.expectedRig), 1e-3f);
+    }
 }
 
 } // namespace

@@ -72,9 +72,7 @@ TEST_F(CatBrainTest, WeightedChoiceFollowsWeightsAndCatRestrictions) {
 
 TEST_F(CatBrainTest, OneShotStateEndsWithItsAnimationAndLoopingStateWithinItsRange) {
     CatStateSO oneShot, looping;
-    CatAnimation jump;
-    jump.duration = 0.75f;
-    oneShot.animRef = &jump;
+    oneShot.animRef = &assets.jumpAnim;
     oneShot.loop = false;
     oneShot.durationRange = {5.0f, 9.0f}; // must not matter
     oneShot.nextStates = {{&looping, CatFlag::All, 1.0f}};
@@ -86,10 +84,10 @@ TEST_F(CatBrainTest, OneShotStateEndsWithItsAnimationAndLoopingStateWithinItsRan
     auto* cat = MakeCat(assets, "Daisy", CatFlag::Daisy, {0, 0, 0}, &oneShot);
     ASSERT_EQ(cat->CurrentState(), &oneShot);
     EXPECT_FLOAT_EQ(cat->GameTimer().TargetTime, 0.75f);
-    auto entry = cat->Animator()->Current(0);
+    auto entry = Current(cat, 0);
     ASSERT_TRUE(entry);
-    EXPECT_EQ(entry->animation, &jump);
-    EXPECT_FALSE(entry->loop);
+    EXPECT_TRUE(Plays(entry, assets.jumpAnim));
+    EXPECT_FALSE(entry->Loop());
 
     int frames = 0;
     while (cat->CurrentState() == &oneShot && frames < 1000) {
@@ -101,7 +99,7 @@ TEST_F(CatBrainTest, OneShotStateEndsWithItsAnimationAndLoopingStateWithinItsRan
     ASSERT_EQ(cat->CurrentState(), &looping);
     EXPECT_GE(cat->GameTimer().TargetTime, 1.0f);
     EXPECT_LE(cat->GameTimer().TargetTime, 1.5f);
-    EXPECT_TRUE(cat->Animator()->Current(0)->loop);
+    EXPECT_TRUE(Current(cat, 0)->Loop());
 }
 
 TEST_F(CatBrainTest, MoveStateWalksWithinTheBoxArrivesAndSlowsItsWalk) {
@@ -129,7 +127,7 @@ TEST_F(CatBrainTest, MoveStateWalksWithinTheBoxArrivesAndSlowsItsWalk) {
             [&] {
                 if (cat->CurrentState() != &assets.walk)
                     return true;
-                const float scale = cat->Animator()->Current(0)->timeScale;
+                const float scale = Current(cat, 0)->TimeScale();
                 lowest = std::min(lowest, scale);
                 highest = std::max(highest, scale);
                 return false;
@@ -177,12 +175,11 @@ TEST_F(CatBrainTest, TurnsOnlyOncePerCooldown) {
 
 TEST_F(CatBrainTest, TailIdlesOutOfStepAndPlaysItsSpecialOnTime) {
     auto* cat = MakeCat(assets, "Sunny", CatFlag::Sunny, {0, 0, 0});
-    CatFigure* figure = cat->Animator();
-    auto tail = figure->Current(2);
+    auto tail = Current(cat, 2);
     ASSERT_TRUE(tail);
-    EXPECT_EQ(tail->animation, &assets.tailIdle);
-    EXPECT_TRUE(tail->loop);
-    EXPECT_EQ(figure->QueuedCount(2), 1u);
+    EXPECT_TRUE(Plays(tail, assets.tailIdle));
+    EXPECT_TRUE(tail->Loop());
+    EXPECT_EQ(QueuedCount(cat, 2), 1u);
     const float due = cat->tailTimer.TargetTime;
     EXPECT_GE(due, 2.0f);
     EXPECT_LE(due, 3.0f);
@@ -191,7 +188,7 @@ TEST_F(CatBrainTest, TailIdlesOutOfStepAndPlaysItsSpecialOnTime) {
     ASSERT_TRUE(world.StepUntil(
         [&] {
             ++frames;
-            return figure->Current(2)->animation == &assets.tailSpecial;
+            return Plays(Current(cat, 2), assets.tailSpecial);
         },
         64 * 4));
     EXPECT_NEAR((frames - 1) / 64.0f, due, 1.0f / 32.0f);
@@ -199,13 +196,13 @@ TEST_F(CatBrainTest, TailIdlesOutOfStepAndPlaysItsSpecialOnTime) {
     EXPECT_GE(cat->tailTimer.TargetTime, 2.0f);
     EXPECT_LE(cat->tailTimer.TargetTime, 3.0f);
     EXPECT_LT(cat->tailTimer.Time, 0.1f);
-    EXPECT_FALSE(figure->Current(2)->loop);
-    EXPECT_EQ(figure->QueuedCount(2), 2u); // once more, then idle again
+    EXPECT_FALSE(Current(cat, 2)->Loop());
+    EXPECT_EQ(QueuedCount(cat, 2), 2u); // once more, then idle again
     world.StepSeconds(0.45);
-    EXPECT_EQ(figure->Current(2)->animation, &assets.tailSpecial);
+    EXPECT_TRUE(Plays(Current(cat, 2), assets.tailSpecial));
     world.StepSeconds(0.4);
-    EXPECT_EQ(figure->Current(2)->animation, &assets.tailIdle);
-    EXPECT_TRUE(figure->Current(2)->loop);
+    EXPECT_TRUE(Plays(Current(cat, 2), assets.tailIdle));
+    EXPECT_TRUE(Current(cat, 2)->Loop());
 }
 
 TEST_F(CatBrainTest, GrabAndDropSwitchTheMachineAndLookAndLandOnTheFloor) {
@@ -216,8 +213,8 @@ TEST_F(CatBrainTest, GrabAndDropSwitchTheMachineAndLookAndLandOnTheFloor) {
     EXPECT_FALSE(cat->Agent()->Enabled());
     EXPECT_TRUE(cat->shadow->ActiveSelf());
     EXPECT_EQ(cat->SortingOrder(), 2);
-    EXPECT_EQ(cat->Animator()->Current(0)->animation, &assets.grabAnim);
-    EXPECT_FLOAT_EQ(cat->Animator()->Current(0)->mixDuration, 0.1f);
+    EXPECT_TRUE(Plays(Current(cat, 0), assets.grabAnim));
+    EXPECT_FLOAT_EQ(Current(cat, 0)->MixDuration(), 0.1f);
 
     struct Drop {
         const char* what;
@@ -265,9 +262,9 @@ TEST_F(CatBrainTest, ExitReactionRestartsWithTheChosenStateUnlessTheCatIsGrabbed
         auto* cat = MakeCat(assets, "Ash", CatFlag::Ash, {0, 0, 0});
         auto seq = cat->OnExitFurniture(Direction::Left, &assets.afterRefused, c.positive);
         EXPECT_EQ(cat->CurrentState(), nullptr);
-        EXPECT_EQ(cat->Animator()->Current(0)->animation, &assets.feedbackAnim);
+        EXPECT_TRUE(Plays(Current(cat, 0), assets.feedbackAnim));
         EXPECT_EQ(cat->negativeParticle->ActiveSelf(), !c.positive);
-        EXPECT_NEAR(seq.Duration(), assets.feedbackAnim.duration, 1e-5f);
+        EXPECT_NEAR(seq.Duration(), CatSkeleton::Duration(&assets.feedbackAnim), 1e-5f);
         if (c.grabDuring) {
             world.StepSeconds(0.2);
             cat->GrabCat(true);
@@ -276,7 +273,7 @@ TEST_F(CatBrainTest, ExitReactionRestartsWithTheChosenStateUnlessTheCatIsGrabbed
         if (c.grabDuring) {
             EXPECT_EQ(cat->CurrentState(), nullptr);
             EXPECT_FALSE(cat->Agent()->Enabled());
-            EXPECT_EQ(cat->Animator()->Current(0)->animation, &assets.grabAnim);
+            EXPECT_TRUE(Plays(Current(cat, 0), assets.grabAnim));
         } else {
             EXPECT_EQ(cat->CurrentState(), &assets.afterRefused);
             EXPECT_TRUE(cat->Agent()->Enabled());

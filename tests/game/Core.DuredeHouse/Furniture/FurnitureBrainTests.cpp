@@ -97,13 +97,13 @@ TEST_F(FurnitureBrainTest, LikedUseGivesOneHeartFromTheHeadAndEndsWithThePositiv
         EXPECT_EQ(AnimatorOf(piece)->starts, 1);
         EXPECT_EQ(piece->GetGameObject()->GetComponentInChildren<FakePop>()->pops, 1);
         // The feedback plays, then the use animation loops after it.
-        EXPECT_EQ(cat->Animator()->Current(0)->animation, &assets.feedbackAnim);
+        EXPECT_TRUE(Plays(Current(cat, 0), assets.feedbackAnim));
         EXPECT_EQ(cat->currDir, Brasko::Data::Direction::Left);
 
         world.StepFrames(2);
         EXPECT_LT(FlatDistance(cat->GetTransform()->Position(), PivotOf(piece, "Inside")), 1e-4f);
         world.StepSeconds(0.7); // past the feedback (0.5 s)
-        EXPECT_EQ(cat->Animator()->Current(0)->animation, &assets.useAnim);
+        EXPECT_TRUE(Plays(Current(cat, 0), assets.useAnim));
         EXPECT_TRUE(cat->positiveParticle->ActiveSelf());
         if (hearts) {
             ASSERT_EQ(hearts->hearts.size(), 1u);

@@ -4,6 +4,7 @@
 #include "game/Scripts/Core.DuredeHouse/ScreenPicker/IVirtualCursor.h"
 #include "game/Scripts/Core.DuredeHouse/ScreenPicker/PickerHandle.h"
 #include "platform/physics/BoxCollider2D.h"
+#include "platform/physics/GroundPlane.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Screen.h"
 #include "platform/ui/Canvas.h"
@@ -209,6 +210,73 @@ TEST_F(PickerHandleTest, OverTheInterfaceNothingIsPickedFollowedOrHighlighted) {
     picker->OnMouseUp();
     EXPECT_EQ(box->CurrentCat(), nullptr);
     Engine::Screen::Reset();
+}
+
+} // namespace
+
+namespace {
+
+// The house's own set-up: a camera looking down at 30 degrees onto a level floor that only a ground plane
+// covers, with cats and pieces standing upright on it.
+TEST(PickerOnALevelFloor, TheHeldCatFollowsTheGroundPointAndAnUprightColliderInFrontWins) {
+    Engine::Testing::HeadlessWorld world;
+    Engine::Random::InitState(4);
+    Assets assets;
+    MakeFloor();
+    auto* ground = Engine::GameObject::Create("Ground");
+    ground->SetLayer(FloorLayer);
+    ground->AddComponent<Engine::Physics::GroundPlane>()->size = {10, 6};
+    auto* wallPost = Engine::GameObject::Create("Post"); // upright, on the floor's layer, at z = 0
+    wallPost->SetLayer(FloorLayer);
+    wallPost->GetTransform()->SetPosition({-3, 0, 0});
+    wallPost->AddComponent<Engine::Physics::BoxCollider2D>()->SetSize({1, 4});
+
+    auto* cameraObject = Engine::GameObject::Create("Camera");
+    cameraObject->GetTransform()->SetEulerAngles({30, 0, 0});
+    const Engine::Vector3 forward = cameraObject->GetTransform()->Forward();
+    cameraObject->GetTransform()->SetPosition(Engine::Vector3{0, 0, 0} - forward * 20.0f);
+    auto* camera = cameraObject->AddComponent<Engine::Camera>();
+    auto* cursor = Engine::GameObject::Create("Cursor")->AddComponent<FakeCursor>();
+    auto* cat = MakeCat(assets, "Nabi", CatFlag::Nabi, {2, 0, 1});
+    auto* body = Child(cat->GetGameObject(), "Body", {0, 0.3f, 0});
+    body->SetLayer(CatLayer);
+    body->AddComponent<Engine::Physics::BoxCollider2D>()->SetSize({0.6f, 0.6f});
+    auto* go = Engine::GameObject::Create("Picker");
+    go->SetActive(false);
+    auto* picker = go->AddComponent<PickerHandle>();
+    picker->cam = camera;
+    picker->catMask = Engine::Physics::LayerMask::Of({CatLayer});
+    picker->floorMask = Engine::Physics::LayerMask::Of({FloorLayer});
+    picker->furnitureMask = Engine::Physics::LayerMask::Of({FurnitureLayer});
+    picker->virtualCursor = cursor;
+    go->SetActive(true);
+    world.StepFrames(1);
+    // The cursor sits on a plane a few units in front of the camera, on the line of sight to `target`.
+    auto aimAt = [&](Engine::Vector3 target) { cursor->at = target - forward * 5.0f; };
+
+    aimAt(cat->GetTransform()->TransformPoint({0, 0.3f, 0}));
+    picker->OnMouseDown();
+    ASSERT_EQ(picker->CurrentCat(), cat);
+    struct Step {
+        const char* what;
+        Engine::Vector3 aim;
+        Engine::Vector3 expected;
+    };
+    const Step steps[] = {
+        {"onto open floor", {1, 0, -2}, {1, 0, -2}},
+        {"farther back", {-1, 0, 2.5f}, {-1, 0, 2.5f}},
+        {"the post stands in front of the floor", {-3, 1, 0}, {-3, 1, 0}},
+        {"off the floor: stays where it was", {30, 0, 30}, {-3, 1, 0}},
+    };
+    for (const auto& s : steps) {
+        SCOPED_TRACE(s.what);
+        aimAt(s.aim);
+        world.StepFrames(1);
+        EXPECT_LT(Engine::Vector3::Distance(cat->GetTransform()->Position(), s.expected), 1e-3f);
+    }
+    picker->OnMouseUp();
+    EXPECT_EQ(picker->CurrentCat(), nullptr);
+    EXPECT_TRUE(world.Errors().empty());
 }
 
 } // namespace

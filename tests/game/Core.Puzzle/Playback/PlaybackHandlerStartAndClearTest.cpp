@@ -97,8 +97,10 @@ public:
     }
     /// Steps until the controller has asked for a scene (or the time is up) and gives its name.
     std::string WaitForExit(double seconds = 6.0) {
+        // Read before each step too: a request made at once (no transition to wait for) loads in the next
+        // frame, which destroys the controller before it could be asked.
         Engine::Ref<PlaybackHandler> live(controller);
-        std::string asked;
+        std::string asked = live ? live->RequestedScene() : std::string();
         const int frames = static_cast<int>(seconds * 64);
         for (int i = 0; i < frames && asked.empty() && live; ++i) {
             w.world.StepFrames(1);

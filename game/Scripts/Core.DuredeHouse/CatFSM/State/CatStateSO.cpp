@@ -1,11 +1,11 @@
 #include "game/Scripts/Core.DuredeHouse/CatFSM/State/CatStateSO.h"
 
 #include "game/Scripts/Core.DuredeHouse/CatFSM/CatBrain.h"
-#include "game/Scripts/Core.DuredeHouse/CatFSM/Utility/CatAnimation.h"
-#include "game/Scripts/Core.DuredeHouse/CatFSM/Utility/CatFigure.h"
+#include "game/Scripts/Core.DuredeHouse/CatFSM/Utility/CatSkeleton.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/Reflector.h"
 #include "platform/engine/TypeRegistry.h"
+#include "platform/skeletal/AnimationReferenceAsset.h"
 
 namespace Tovrin::Core::DuredeHouse::CatFSM::State {
 
@@ -23,10 +23,9 @@ void CatStateSO::Reflect(Engine::Reflector& r) {
 }
 
 void CatStateSO::OnStart(CatBrain& cat) const {
-    if (Utility::CatFigure* figure = cat.Animator())
-        figure->SetAnimation(trackId, animRef, loop);
-    const float t =
-        loop ? Engine::Random::Range(durationRange.x, durationRange.y) : (animRef ? animRef->duration : 0.0f);
+    Utility::CatSkeleton::Set(cat.Animator(), trackId, animRef, loop);
+    const float t = loop ? Engine::Random::Range(durationRange.x, durationRange.y)
+                         : Utility::CatSkeleton::Duration(cat.Animator(), animRef);
     cat.GameTimer().Set(t);
 }
 

@@ -9,8 +9,8 @@
 namespace Tovrin::Core::DuredeHouse::CatFSM {
 class CatBrain;
 }
-namespace Tovrin::Core::DuredeHouse::CatFSM::Utility {
-class CatAnimation;
+namespace Skeletal {
+class AnimationReferenceAsset;
 }
 
 namespace Tovrin::Core::DuredeHouse::CatFSM::State {
@@ -20,7 +20,7 @@ class CatStateSO : public Engine::Asset {
 public:
     CatStateSO();
 
-    const Utility::CatAnimation* AnimRef() const { return animRef; }
+    const Skeletal::AnimationReferenceAsset* AnimRef() const { return animRef; }
 
     virtual void OnStart(CatBrain& catBrain) const;
     /// True once the state is done.
@@ -30,7 +30,7 @@ public:
 
     void Reflect(Engine::Reflector& r) override;
 
-    const Utility::CatAnimation* animRef = nullptr;
+    const Skeletal::AnimationReferenceAsset* animRef = nullptr;
     int trackId = 0;
     bool loop = false;
     /// Seconds a looping state lasts, drawn uniformly; a one-shot state lasts its animation.

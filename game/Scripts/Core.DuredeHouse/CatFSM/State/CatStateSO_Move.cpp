@@ -5,7 +5,7 @@
 
 #include "framework/Runtime/Data/Direction.h"
 #include "game/Scripts/Core.DuredeHouse/CatFSM/CatBrain.h"
-#include "game/Scripts/Core.DuredeHouse/CatFSM/Utility/CatFigure.h"
+#include "game/Scripts/Core.DuredeHouse/CatFSM/Utility/CatSkeleton.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/Reflector.h"
@@ -49,11 +49,9 @@ bool CatStateSO_Move::OnUpdate(CatBrain& cat) const {
     const Engine::Vector3 velocity = agent->Velocity();
     if (std::abs(velocity.x) > 0.01f)
         cat.DoFlip(velocity.x > 0.0f ? Brasko::Data::Direction::Right : Brasko::Data::Direction::Left);
-    if (Utility::CatFigure* figure = cat.Animator()) {
-        if (auto entry = figure->Current(0)) {
-            const float ratio = agent->Speed() > 0.0f ? velocity.Magnitude() / agent->Speed() : 0.0f;
-            entry->timeScale = std::clamp(ratio, animSpdMinScl, 1.0f) * animSpdMultiplier;
-        }
+    if (auto entry = Utility::CatSkeleton::Current(cat.Animator(), 0)) {
+        const float ratio = agent->Speed() > 0.0f ? velocity.Magnitude() / agent->Speed() : 0.0f;
+        entry->SetTimeScale(std::clamp(ratio, animSpdMinScl, 1.0f) * animSpdMultiplier);
     }
     return agent->RemainingDistance() <= agent->StoppingDistance();
 }
