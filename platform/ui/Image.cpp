@@ -18,22 +18,28 @@ ENGINE_REGISTER(Image);
 
 namespace {
 
-// A grey copy of each texture that a greyscale blend has asked for; textures live for the whole run.
-const Texture2D* GreyOf(const Texture2D* texture) {
-    static std::map<const Texture2D*, std::shared_ptr<Texture2D>> greys;
-    auto& grey = greys[texture];
-    if (!grey) {
-        grey = Texture2D::Create(texture->Width(), texture->Height());
-        for (int y = 0; y < texture->Height(); ++y) {
-            for (int x = 0; x < texture->Width(); ++x) {
-                const Color c = texture->GetPixel(x, y);
-                const float l = 0.299f * c.r + 0.587f * c.g + 0.114f * c.b;
-                grey->SetPixel(x, y, {l, l, l, c.a});
-            }
+// A grey copy of each texture that a greyscale blend has asked for, made again when the texture at that
+// address is a new one.
+const Texture2D* GreyOf(const std::shared_ptr<Texture2D>& texture) {
+    struct Copy {
+        std::weak_ptr<Texture2D> source;
+        std::shared_ptr<Texture2D> grey;
+    };
+    static std::map<const Texture2D*, Copy> greys;
+    Copy& copy = greys[texture.get()];
+    if (copy.grey && copy.source.lock() == texture)
+        return copy.grey.get();
+    copy.source = texture;
+    copy.grey = Texture2D::Create(texture->Width(), texture->Height());
+    for (int y = 0; y < texture->Height(); ++y) {
+        for (int x = 0; x < texture->Width(); ++x) {
+            const Color c = texture->GetPixel(x, y);
+            const float l = 0.299f * c.r + 0.587f * c.g + 0.114f * c.b;
+            copy.grey->SetPixel(x, y, {l, l, l, c.a});
         }
-        grey->SetFilter(texture->Filter());
     }
-    return grey.get();
+    copy.grey->SetFilter(texture->Filter());
+    return copy.grey.get();
 }
 
 // Shrinks the rectangle and its texture area to the filled share (texture rows run top-down).
@@ -111,7 +117,8 @@ void Image::DrawGraphic(const UiDrawContext& context) {
     // The greyscale blend (1 grey, 0 colour): the grey copy drawn over the colours by that share.
     const float blend = material ? Mathf::Clamp01(material->GetFloat(GreyscaleBlendProperty, 0.0f)) : 0.0f;
     if (blend > 0.0f && sprite && sprite->Texture())
-        DrawLocalRect(context, r, GreyOf(sprite->Texture()), uv, {tint.r, tint.g, tint.b, tint.a * blend});
+        DrawLocalRect(context, r, GreyOf(sprite->SharedTexture()), uv,
+                      {tint.r, tint.g, tint.b, tint.a * blend});
 }
 
 void Image::DrawSliced(const UiDrawContext& context, const Rect& r) const {
