@@ -268,17 +268,17 @@ TEST(MissionSelect, OpeningScrollsTheCurrentBubbleToTheMiddleOneFrameLater) {
     };
     // Bubble i sits 700 + 500 i units from the map's left edge; centred, the view starts 400 before it.
     const Case cases[] = {{1, (1200.0f - 400.0f) / 3200.0f}, {5, (3200.0f - 400.0f) / 3200.0f}};
-    map.w.level->SetCurrLevel(map.main[1]);
     map.Build();
-    const float before = map.scroll->HorizontalNormalizedPosition();
-    map.w.world.StepFrames(2);
-    EXPECT_NE(map.scroll->HorizontalNormalizedPosition(), before);
-    EXPECT_NEAR(map.scroll->HorizontalNormalizedPosition(), cases[0].scroll, 1e-3f);
-    map.content->SetActive(false);
-    map.w.level->SetCurrLevel(map.main[5]);
-    map.content->SetActive(true);
-    map.w.world.StepFrames(2);
-    EXPECT_NEAR(map.scroll->HorizontalNormalizedPosition(), cases[1].scroll, 1e-3f);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.current);
+        map.content->SetActive(false);
+        map.w.level->SetCurrLevel(map.main[static_cast<std::size_t>(c.current)]);
+        map.content->SetActive(true);
+        const float before = map.scroll->HorizontalNormalizedPosition();
+        map.w.world.StepFrames(2);
+        EXPECT_NE(map.scroll->HorizontalNormalizedPosition(), before);
+        EXPECT_NEAR(map.scroll->HorizontalNormalizedPosition(), c.scroll, 1e-3f);
+    }
     map.content->SetActive(false);
     EXPECT_FALSE(map.shown.Value());
 }
