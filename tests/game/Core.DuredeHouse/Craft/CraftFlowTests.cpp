@@ -4,7 +4,11 @@
 #include "game/Scripts/Core.DuredeHouse/Craft/Scriptable/SO_FurnitureStory.h"
 #include "game/Scripts/Core.DuredeHouse/Craft/SubComp/CraftDialogue.h"
 #include "game/Scripts/Module.Dialogue/Architecture/DialogueSO.h"
+#include "platform/data/Assets.h"
 #include "platform/render/Sprite.h"
+#include "platform/skeletal/AnimationReferenceAsset.h"
+#include "platform/skeletal/SkeletonData.h"
+#include "platform/skeletal/SkeletonGraphic.h"
 
 using namespace CraftTest;
 using Craft::Scriptable::SO_FurnitureStory;
@@ -22,8 +26,9 @@ public:
         sprite.SetName("DotsPreview");
         piece = rig.Piece("Dots", FurnitureCategory::Wall, 0, FurnitureState::NotCrafted);
         old = rig.Piece("Stripes", FurnitureCategory::Wall, 0, FurnitureState::Placed);
+        spare = rig.Piece("Waves", FurnitureCategory::Wall, 0, FurnitureState::NotCrafted);
         const_cast<SO_FurnitureData*>(piece)->SetPreviewSprite(&sprite);
-        rig.Handler({piece, old}, {1.0f, 0.0f, 0.0f});
+        rig.Handler({piece, old, spare}, {1.0f, 0.0f, 0.0f});
         rig.AddHearts(8);
         auto* system = rig.Build();
         auto* cartoonObject = Engine::GameObject::Create("CraftCartoon");
@@ -52,6 +57,7 @@ public:
     CraftRig rig;
     const SO_FurnitureData* piece = nullptr;
     const SO_FurnitureData* old = nullptr;
+    const SO_FurnitureData* spare = nullptr;
     CraftCartoon* cartoon = nullptr;
     CraftEarnPopup* popup = nullptr;
 };
@@ -146,6 +152,77 @@ TEST(CraftFlow, SkipIsIgnoredUntilTheScreenIsDimmed) {
     EXPECT_FALSE(f.PopupShown());
     rig.w.world.StepSeconds(0.5f);
     EXPECT_TRUE(f.PopupShown());
+}
+
+// Three one-second pictures; each craft's pictures and when its popup shows.
+TEST(CraftFlow, TheFirstCraftOfAVisitShowsTwoDifferentPicturesAndLaterOnesOnlyDim) {
+    struct Case {
+        const char* what;
+        int skipAtFrame; // -1: no skip
+        int minFrames, maxFrames;
+        std::size_t pictures;
+    };
+    // Dims 0.25 s, two pictures of 1 s each, then 0.25 s: the popup comes after 2.5 s (160 frames); a skip
+    // once the screen is dimmed goes straight on.
+    const Case cases[] = {{"watched", -1, 158, 163, 2}, {"skipped during the first picture", 32, 32, 34, 1}};
+    const auto* skeleton = dynamic_cast<const Skeletal::SkeletonData*>(Engine::Assets::AddFromJson(
+        "Test/Craft/Pictures", R"({"$type": "SkeletonData", "bones": [{"name": "root"}], "animations": [
+            {"name": "a", "bones": [{"bone": "root", "translate": [{"time": 0, "x": 0, "y": 0}, {"time": 1, "x": 1, "y": 0}]}]}]})"));
+    ASSERT_NE(skeleton, nullptr);
+    Skeletal::AnimationReferenceAsset anim;
+    anim.skeletonDataAsset = skeleton;
+    anim.animationName = "a";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        FlowRig f;
+        auto& rig = f.rig;
+        std::vector<Skeletal::SkeletonGraphic*> pictures;
+        for (int i = 0; i < 3; ++i) {
+            auto* go = Engine::GameObject::Create("Picture", f.cartoon->GetGameObject());
+            go->AddComponent<Engine::UI::RectTransform>();
+            auto* graphic = go->AddComponent<Skeletal::SkeletonGraphic>();
+            graphic->SetSkeletonData(skeleton);
+            pictures.push_back(graphic);
+            f.cartoon->groups.push_back({graphic, &anim, nullptr});
+        }
+        f.cartoon->dimDurationStart = 0.25f;
+        f.cartoon->dimDuration = 0.25f;
+        f.cartoon->dimDurationEnd = 0.25f;
+        f.cartoon->finalDelay = 0.25f;
+        std::vector<int> shown;
+        auto noteShown = [&] {
+            for (int i = 0; i < 3; ++i)
+                if (pictures[static_cast<std::size_t>(i)]->GetGameObject()->ActiveSelf() &&
+                    (shown.empty() || shown.back() != i))
+                    shown.push_back(i);
+        };
+        rig.system->StartCraft(f.Entry());
+        int frames = 0;
+        for (; frames < 256 && !f.PopupShown(); ++frames) {
+            if (frames == c.skipAtFrame)
+                f.cartoon->OnClickSkip();
+            rig.w.world.StepFrames(1);
+            noteShown();
+        }
+        ASSERT_TRUE(f.PopupShown());
+        EXPECT_GE(frames, c.minFrames);
+        EXPECT_LE(frames, c.maxFrames);
+        ASSERT_EQ(shown.size(), c.pictures);
+        if (shown.size() == 2)
+            EXPECT_NE(shown[0], shown[1]);
+        for (auto* p : pictures)
+            EXPECT_FALSE(p->GetGameObject()->ActiveInHierarchy());
+        f.popup->OnClickBtn(false);
+
+        // A second piece in the same visit: only the dimming, no pictures.
+        shown.clear();
+        rig.system->StartCraft(rig.EntryOf(f.spare));
+        rig.w.world.StepSeconds(0.4f);
+        noteShown();
+        EXPECT_TRUE(f.PopupShown());
+        EXPECT_TRUE(shown.empty());
+        EXPECT_TRUE(rig.w.world.Errors().empty());
+    }
 }
 
 // Furniture stories: which one a craft plays, by the crafted states of its set.
