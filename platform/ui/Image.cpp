@@ -1,10 +1,13 @@
 #include "platform/ui/Image.h"
 
 #include <algorithm>
+#include <map>
+#include <memory>
 
 #include "platform/engine/Math/Mathf.h"
 #include "platform/engine/Reflector.h"
 #include "platform/engine/TypeRegistry.h"
+#include "platform/render/Material.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/Texture2D.h"
 #include "platform/ui/RectTransform.h"
@@ -14,6 +17,30 @@ namespace Engine::UI {
 ENGINE_REGISTER(Image);
 
 namespace {
+
+// A grey copy of each texture that a greyscale blend has asked for, made again when the texture at that
+// address is a new one.
+const Texture2D* GreyOf(const std::shared_ptr<Texture2D>& texture) {
+    struct Copy {
+        std::weak_ptr<Texture2D> source;
+        std::shared_ptr<Texture2D> grey;
+    };
+    static std::map<const Texture2D*, Copy> greys;
+    Copy& copy = greys[texture.get()];
+    if (copy.grey && copy.source.lock() == texture)
+        return copy.grey.get();
+    copy.source = texture;
+    copy.grey = Texture2D::Create(texture->Width(), texture->Height());
+    for (int y = 0; y < texture->Height(); ++y) {
+        for (int x = 0; x < texture->Width(); ++x) {
+            const Color c = texture->GetPixel(x, y);
+            const float l = 0.299f * c.r + 0.587f * c.g + 0.114f * c.b;
+            copy.grey->SetPixel(x, y, {l, l, l, c.a});
+        }
+    }
+    copy.grey->SetFilter(texture->Filter());
+    return copy.grey.get();
+}
 
 // Shrinks the rectangle and its texture area to the filled share (texture rows run top-down).
 void ApplyFill(Rect& r, Rect& uv, Image::FillMethod method, int origin, float amount) {
@@ -85,7 +112,13 @@ void Image::DrawGraphic(const UiDrawContext& context) {
             return;
         ApplyFill(r, uv, fillMethod, fillOrigin, Mathf::Clamp01(fillAmount));
     }
-    DrawLocalRect(context, r, sprite ? sprite->Texture() : nullptr, uv, DrawnColor(context));
+    const Color tint = DrawnColor(context);
+    DrawLocalRect(context, r, sprite ? sprite->Texture() : nullptr, uv, tint);
+    // The greyscale blend (1 grey, 0 colour): the grey copy drawn over the colours by that share.
+    const float blend = material ? Mathf::Clamp01(material->GetFloat(GreyscaleBlendProperty, 0.0f)) : 0.0f;
+    if (blend > 0.0f && sprite && sprite->Texture())
+        DrawLocalRect(context, r, GreyOf(sprite->SharedTexture()), uv,
+                      {tint.r, tint.g, tint.b, tint.a * blend});
 }
 
 void Image::DrawSliced(const UiDrawContext& context, const Rect& r) const {

@@ -17,6 +17,9 @@ public:
     enum class Type { Simple = 0, Sliced = 1, Filled = 3 };
     enum class FillMethod { Horizontal = 0, Vertical = 1 };
 
+    /// A material float that turns a simple or filled image towards grey (1 grey, 0 its colours).
+    static constexpr const char* GreyscaleBlendProperty = "_GreyscaleBlend";
+
     const Sprite* GetSprite() const { return sprite; }
     void SetSprite(const Sprite* s) { sprite = s; }
     float FillAmount() const { return fillAmount; }

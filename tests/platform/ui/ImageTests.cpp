@@ -6,6 +6,7 @@
 
 #include "UiFixture.h"
 #include "platform/render/Graphics.h"
+#include "platform/render/Material.h"
 #include "platform/render/SoftwareBackend.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/Texture2D.h"
@@ -112,6 +113,35 @@ TEST_F(UiTest, WindowMouseEventsBecomePointerEvents) {
     SDL_Event key{};
     key.type = SDL_KEYDOWN;
     EXPECT_FALSE(PointerInput::Handle(key));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(DrawnImageTest, AGreyscaleBlendTurnsTheImageTowardsItsGreyByItsShare) {
+    auto texture = Texture2D::Create(4, 4);
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 4; ++x)
+            texture->SetPixel(x, y, Color::Red());
+    auto sprite = Sprite::Create(texture);
+    Material material;
+    Image* face = ImageAt("Face", {160, 90}, {40, 40});
+    face->SetSprite(sprite.get());
+    face->SetMaterial(&material);
+    const float grey = 0.299f;
+    struct Case {
+        float blend;
+        float r, g;
+    };
+    const Case cases[] = {{0.0f, 1.0f, 0.0f}, {1.0f, grey, grey}, {0.5f, 0.5f + 0.5f * grey, 0.5f * grey}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.blend);
+        material.SetFloat(Image::GreyscaleBlendProperty, c.blend);
+        const Color at = At(*Frame(), 160, 90);
+        EXPECT_NEAR(at.r, c.r, 0.02f);
+        EXPECT_NEAR(at.g, c.g, 0.02f);
+    }
 }
 
 } // namespace
