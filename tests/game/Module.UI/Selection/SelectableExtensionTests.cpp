@@ -61,9 +61,10 @@ protected:
         world.StepFrames(1);
     }
 
-    Engine::Testing::HeadlessWorld world;
+    // Before the world, so that it outlives the element that reads it while the world takes its objects down.
     std::unique_ptr<Brasko::Data::EasePairTweenConfig> config =
         std::make_unique<Brasko::Data::EasePairTweenConfig>();
+    Engine::Testing::HeadlessWorld world;
     Engine::UI::EventSystem* system = nullptr;
     Element* element = nullptr;
     ProbeEffect* probe = nullptr;
