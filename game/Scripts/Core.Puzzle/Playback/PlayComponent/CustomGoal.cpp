@@ -6,7 +6,6 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/Reflector.h"
 #include "platform/engine/TypeRegistry.h"
-#include "platform/tasks/Awaiters.h"
 
 namespace Tovrin::Core::Puzzle::Playback::PlayComponent {
 
@@ -27,19 +26,27 @@ void CustomGoal::Reflect(Engine::Reflector& r) {
 }
 
 void CustomGoal::Start() {
-    if (disableOnClearLevel)
-        HideWhenCleared().Forget();
+    if (!disableOnClearLevel)
+        return;
+    waitingFor_ = Engine::FindObjectOfType<PlaybackHandler>();
+    if (!waitingFor_) {
+        Engine::Log::Warning("No playback handler found!");
+        return;
+    }
+    HideWhenCleared();
 }
 
-Tasks::Task<void> CustomGoal::HideWhenCleared() {
-    Engine::Ref<PlaybackHandler> controller = Engine::FindObjectOfType<PlaybackHandler>();
-    if (!controller) {
-        Engine::Log::Warning("No playback handler found!");
-        co_return;
-    }
-    // The controller reads the level's progress in its own start.
-    if (!controller->CurrLevel())
-        co_await Tasks::WaitUntil([controller] { return !controller || controller->CurrLevel(); }, this);
+void CustomGoal::Update() {
+    if (waitingFor_.WasSet())
+        HideWhenCleared();
+}
+
+void CustomGoal::HideWhenCleared() {
+    // The controller reads the level's progress in its own start; until then the goal waits.
+    PlaybackHandler* controller = waitingFor_.Get();
+    if (controller && !controller->CurrLevel())
+        return;
+    waitingFor_ = Engine::Ref<PlaybackHandler>();
     if (controller && controller->IsLevelCleared())
         GetGameObject()->SetActive(false);
 }

@@ -6,7 +6,10 @@
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Ref.h"
 #include "platform/skeletal/SkeletonComponent.h"
-#include "platform/tasks/Task.h"
+
+namespace Tovrin::Core::Puzzle::Playback {
+class PlaybackHandler;
+}
 
 namespace Tovrin::Core::Puzzle::Playback::PlayComponent {
 
@@ -31,9 +34,12 @@ public:
 
 protected:
     void Start() override;
+    void Update() override;
 
 private:
-    Tasks::Task<void> HideWhenCleared();
+    void HideWhenCleared();
+
+    Engine::Ref<PlaybackHandler> waitingFor_;
 };
 
 } // namespace Tovrin::Core::Puzzle::Playback::PlayComponent
