@@ -52,8 +52,8 @@ void PuzzleFrame(benchmark::State& state, bool draw) {
         Engine::Graphics::SetBackend(std::make_unique<Engine::NullBackend>());
 
     // Start-up as the game starts, then the densest level as the current one.
-    world.LoadSceneNow("Init", Engine::LoadSceneMode::Single);
-    world.StepUntil([] { return ActiveSceneIs("Puzzle"); }, 600);
+    world.LoadSceneNow("Logo", Engine::LoadSceneMode::Single);
+    world.StepUntil([] { return ActiveSceneIs("Title"); }, 1200);
     const SO_LevelData& level = Densest();
     Brasko::Module::SaveLoad::SaveLoadSingleton::Get<SaveDataHolder_Level>()->SetCurrLevel(&level);
     world.LoadSceneNow("Puzzle", Engine::LoadSceneMode::Single);

@@ -9,6 +9,8 @@ namespace Engine {
 
 /// Feeds a script into the input system on the frame clock: an event at time t is taken in the first
 /// frame whose unscaled time since the script started is at least t, before that frame's other input.
+/// The left mouse button and the first finger also reach the interface's event system, as the window's
+/// pointer does, so a script can press on-screen buttons.
 class InputScriptPlayer {
 public:
     InputScriptPlayer() = default;
@@ -22,6 +24,7 @@ public:
 
 private:
     void Feed();
+    static void ToPointer(const InputEvent& event);
 
     InputScript script_;
     std::size_t next_ = 0;

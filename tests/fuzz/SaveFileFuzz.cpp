@@ -54,9 +54,9 @@ using FurnitureState = SaveDataHolder::SaveDataHolder_House::FurnitureState;
 // and the achievement singleton they report to), as a scene of their own.
 const std::string& SaveObjectsScene() {
     static const std::string text = [] {
-        const fs::path file = Engine::Assets::ContentRoot() / "Scenes" / "Init.json";
+        const fs::path file = Engine::Assets::ContentRoot() / "Scenes" / "Logo.json";
         const Engine::Json init =
-            Engine::ParseContentJson(Engine::ReadContentText(file, "Init.json"), "Init.json");
+            Engine::ParseContentJson(Engine::ReadContentText(file, "Logo.json"), "Logo.json");
         Engine::Json objects = Engine::Json::array();
         // Prefab instances carry no name of their own; the save objects are plain objects.
         for (const Engine::Json& object : init.at("objects")) {
@@ -65,7 +65,7 @@ const std::string& SaveObjectsScene() {
                 objects.push_back(object);
         }
         if (objects.size() != 2)
-            Fault("Init.json lacks the save or the achievement singleton");
+            Fault("Logo.json lacks the save or the achievement singleton");
         return Engine::Json{{"$type", "Scene"}, {"objects", objects}}.dump();
     }();
     return text;

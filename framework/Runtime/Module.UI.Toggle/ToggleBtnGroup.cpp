@@ -24,7 +24,10 @@ void ToggleBtnGroup::Reflect(Engine::Reflector& r) {
 
 void ToggleBtnGroup::Collect() {
     toggles.emplace();
-    for (ToggleBtn* t : GetComponentsInChildren<ToggleBtn>(false))
+    // A group set up before it is shown (a settings row loads its value first) gathers its hidden buttons;
+    // a shown group leaves out the buttons that are hidden.
+    const bool shown = GetGameObject()->ActiveInHierarchy();
+    for (ToggleBtn* t : GetComponentsInChildren<ToggleBtn>(!shown))
         toggles->emplace_back(t);
 }
 

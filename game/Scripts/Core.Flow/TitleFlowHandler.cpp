@@ -1,5 +1,7 @@
 #include "game/Scripts/Core.Flow/TitleFlowHandler.h"
 
+#include <filesystem>
+
 #include "framework/Runtime/Module.Localization/Helper/LocalizedLabel.h"
 #include "framework/Runtime/Module.SaveLoad/SaveLoadSingleton.h"
 #include "framework/Runtime/Module.Transition/TransitionSingleton.h"
@@ -7,7 +9,9 @@
 #include "game/Scripts/Core.Puzzle/Data/SO_LevelData.h"
 #include "game/Scripts/Module.Platform/PlatformSingleton.h"
 #include "game/Scripts/Module.SaveLoad/SaveDataHolder/SaveDataHolder_Level.h"
+#include "platform/data/Assets.h"
 #include "platform/engine/Bind.h"
+#include "platform/engine/Log.h"
 #include "platform/engine/Reflector.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/TypeRegistry.h"
@@ -70,7 +74,14 @@ void TitleFlowHandler::StartGame() {
     using Holder = Module::SaveLoad::SaveDataHolder::SaveDataHolder_Level;
     auto* holder = Brasko::Module::SaveLoad::SaveLoadSingleton::Get<Holder>();
     const auto* level = holder ? holder->GetCurrLevel() : nullptr;
-    const bool puzzle = level && level->replayOption == Core::Puzzle::Enum::ReplayOption::StartFromPuzzle;
+    bool puzzle = level && level->replayOption == Core::Puzzle::Enum::ReplayOption::StartFromPuzzle;
+    // A build that ships no house scene goes into the level instead of stopping at a missing scene.
+    if (!puzzle &&
+        !std::filesystem::exists(Engine::Assets::ContentRoot() / "Scenes" / (duredeHouseScn + ".json"))) {
+        Engine::Log::Warning("TitleFlowHandler: no scene \"" + duredeHouseScn +
+                             "\"; starting the level instead");
+        puzzle = true;
+    }
     Engine::SceneManager::LoadScene(puzzle ? puzzleScn : duredeHouseScn, Engine::LoadSceneMode::Single);
 }
 

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "framework/Runtime/Extensions/DirectionExtension.h"
+#include "framework/Runtime/Module.Localization/Helper/LocalizedLabel.h"
 #include "framework/Runtime/Module.SaveLoad/SaveLoadSingleton.h"
 #include "game/Scripts/Core.Puzzle/Data/SO_LevelData.h"
 #include "game/Scripts/Core.Puzzle/Data/SO_LevelTable.h"
@@ -24,9 +25,14 @@
 #include "game/Scripts/Module.SaveLoad/SaveDataHolder/SaveDataHolder_Level.h"
 #include "game/Scripts/Module.SaveLoad/SaveDataHolder/SaveDataHolder_Tutorial.h"
 #include "platform/data/Assets.h"
+#include "platform/engine/FindObjects.h"
+#include "platform/engine/GameObject.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/SceneManager.h"
+#include "platform/storage/StoredSettings.h"
+#include "platform/ui/Label.h"
 #include "support/HeadlessWorld.h"
+#include <nlohmann/json.hpp>
 
 namespace {
 
@@ -47,8 +53,10 @@ const SO_EntityLogicHandler& Handler() {
     return *Engine::Assets::Load<SO_EntityLogicHandler>("Puzzle/EntityLogicHandler");
 }
 
-// When the first key may be pressed: start-up, the save read, the scene load and the level's start.
-constexpr double FirstPress = 2.0;
+// The way in: the logo (no earlier than 3 s, then its fade and the cover), the title's uncover, after which
+// its start button takes a press; then the cover, the puzzle's load and the level's start.
+constexpr double TitleStart = 5.0;
+constexpr double FirstPress = TitleStart + 2.5;
 // Added to every wait the controller asks for, so that a press never lands on the last frame of a delay.
 constexpr double Margin = 0.1;
 
@@ -71,7 +79,25 @@ const char* KeyOf(Direction dir) {
 /// arms it (0.05 s for a step, longer for a slide).
 class Script {
 public:
-    explicit Script(double start = FirstPress) : t_(start) {}
+    enum class Start { Key, Pad, Tap, None };
+    /// Starts the game from the title the way the player holds it: Enter, the pad's south button, or a tap.
+    /// `from`: when the presses after the start begin; with Start::None nothing is pressed on the title.
+    explicit Script(Start start = Start::Key, double from = FirstPress) : t_(from) {
+        const double at = TitleStart, up = TitleStart + 0.05;
+        switch (start) {
+        case Start::Key:
+            text_ << at << " key down enter\n" << up << " key up enter\n";
+            break;
+        case Start::Pad:
+            text_ << at << " gamepad down buttonSouth\n" << up << " gamepad up buttonSouth\n";
+            break;
+        case Start::Tap:
+            text_ << at << " touch down 640 360\n" << up << " touch up 640 360\n";
+            break;
+        case Start::None:
+            break;
+        }
+    }
 
     void Press(const char* key, double wait) {
         text_ << t_ << " key down " << key << "\n" << t_ + 0.03 << " key up " << key << "\n";
@@ -102,8 +128,24 @@ public:
               << t_ + 0.04 << " touch up " << x << " " << y << "\n";
         t_ += wait + Margin;
     }
+    /// A tap on the on-screen pad's key for `dir` (the pad sits at the bottom left of the level).
+    void PadKey(Direction dir, double wait) {
+        const auto v = Brasko::Extensions::DirectionExtension::ToVector(dir);
+        const int x = 144 + 76 * v.x, y = 224 + 76 * v.y;
+        text_ << t_ << " touch down " << x << " " << y << "\n"
+              << t_ + 0.03 << " touch up " << x << " " << y << "\n";
+        t_ += wait + Margin;
+    }
+    /// Presses of named keys a set time apart.
+    void Keys(const std::vector<std::string>& keys, double gap) {
+        for (const auto& key : keys) {
+            text_ << t_ << " key down " << key << "\n" << t_ + 0.05 << " key up " << key << "\n";
+            t_ += gap;
+        }
+    }
     bool gamepad = false;
     bool swipes = false;
+    bool onScreenPad = false;
     void Moves(const MapData& start, const std::vector<Direction>& moves) {
         int n = 0;
         MapData map(start);
@@ -116,6 +158,8 @@ public:
             const double wait = d >= 1.5 ? ((d - 1.0) * 0.5 + 1.0) * 0.33 : 0.05;
             if (swipes)
                 Swipe(dir, wait);
+            else if (onScreenPad)
+                PadKey(dir, wait);
             else if (gamepad)
                 PadPress(dir, n++ % 2 == 0, wait);
             else
@@ -152,15 +196,15 @@ public:
     explicit Saves(const fs::path& data = {}) {
         if (!data.empty())
             CopyFolder(data, world.DataPath());
-        if (!world.LoadSceneNow("Init", Engine::LoadSceneMode::Single))
+        if (!world.LoadSceneNow("Logo", Engine::LoadSceneMode::Single))
             return;
-        // The first scene hands over to the puzzle once every save has been read.
+        // The logo hands over to the title once every save has been read.
         world.StepUntil(
             [&] {
                 auto* scene = Engine::SceneManager::ActiveScene();
-                return scene && scene->Name() == "Puzzle";
+                return scene && scene->Name() == "Title";
             },
-            300);
+            1000);
         level = SaveLoadSingleton::Get<SaveDataHolder_Level>();
     }
     void Flush() {
@@ -263,7 +307,7 @@ TEST_F(PuzzleRuns, EveryShippedLevelIsClearedByPressingItsStoredSolution) {
 TEST_F(PuzzleRuns, TheFirstLevelIsClearedWithAGamepadByStickAndDPad) {
     const auto* level = Engine::Assets::Load<SO_LevelData>("Levels/Level_01");
     const fs::path data = SaveWithCurrent(level, "Gamepad");
-    Script script;
+    Script script(Script::Start::Pad);
     script.gamepad = true;
     script.Moves(level->map, Solution(*level));
     RunHeadless(data, script);
@@ -276,7 +320,7 @@ TEST_F(PuzzleRuns, TheFirstLevelIsClearedWithAGamepadByStickAndDPad) {
 TEST_F(PuzzleRuns, TheFirstLevelIsClearedBySwipes) {
     const auto* level = Engine::Assets::Load<SO_LevelData>("Levels/Level_01");
     const fs::path data = SaveWithCurrent(level, "Swipes");
-    Script script;
+    Script script(Script::Start::Tap);
     script.swipes = true;
     script.Moves(level->map, Solution(*level));
     RunHeadless(data, script);
@@ -319,6 +363,81 @@ TEST_F(PuzzleRuns, RunningOutOfEnergyRestartsTheLevelWithFullEnergy) {
     EXPECT_EQ(record->minStep, level->solutionStepMin);
 }
 
+// The way in from nothing: no save and no settings, the logo, the title and its start, then the first level
+// played to its clear with what the player holds.
+TEST_F(PuzzleRuns, FromAnEmptyDataFolderTheTitleLeadsIntoTheFirstLevelAndItIsCleared) {
+    const auto* level = Engine::Assets::Load<SO_LevelData>("Levels/Level_01");
+    struct Case {
+        const char* name;
+        Script::Start start;
+        bool gamepad, onScreenPad;
+    };
+    for (Case c : {Case{"keyboard", Script::Start::Key, false, false},
+                   Case{"gamepad", Script::Start::Pad, true, false},
+                   Case{"on-screen pad", Script::Start::Tap, false, true}}) {
+        SCOPED_TRACE(c.name);
+        const fs::path data = root / (std::string("empty ") + c.name);
+        fs::create_directories(data);
+        // The pad shows in its own control method; a new player swipes.
+        if (c.onScreenPad)
+            std::ofstream(data / "settings.json") << R"({"MobileControlMethod": 0})";
+        Script script(c.start);
+        script.gamepad = c.gamepad;
+        script.onScreenPad = c.onScreenPad;
+        script.Moves(level->map, Solution(*level));
+        EXPECT_EQ(RunHeadless(data, script), "");
+        const auto record = RecordAfter(data, level);
+        ASSERT_TRUE(record.has_value()) << "no record: the level was not played";
+        EXPECT_TRUE(record->isLevelCleared);
+        EXPECT_EQ(record->minStep, level->solutionStepMin);
+    }
+}
+
+// The settings popup by its shortcut on the title, driven by keys: the music a little lower, Korean, the
+// on-screen pad. The next start keeps all three, and the title greets in Korean.
+TEST_F(PuzzleRuns, SettingsChangedOnTheTitleHoldAfterARestart) {
+    const fs::path data = root / "settings";
+    fs::create_directories(data);
+    Script popup(Script::Start::None, TitleStart);
+    // Tab opens the popup on its first row, the music; three steps left, down twice to the language, right
+    // to Korean and choose it; down to the control method, left to the pad and choose it; Escape closes.
+    popup.Keys({"tab"}, 0.8);
+    popup.Keys({"leftArrow", "leftArrow", "leftArrow", "downArrow", "downArrow", "rightArrow", "enter",
+                "downArrow", "leftArrow", "enter", "escape"},
+               0.3);
+    EXPECT_EQ(Run(data, popup, "--headless --seconds " + std::to_string(popup.End() + 1.0)), "");
+
+    std::ifstream in(data / "settings.json");
+    ASSERT_TRUE(in.good()) << "no settings.json";
+    const auto stored = nlohmann::json::parse(in);
+    EXPECT_EQ(stored.value("Language", 0), 23);
+    EXPECT_NEAR(stored.value("BgmVolume", 1.0), 0.7, 1e-4);
+    EXPECT_EQ(stored.value("MobileControlMethod", 1), 0);
+
+    // Started again over the same folder: the title's start label is in Korean.
+    Storage::StoredSettings::ResetShared();
+    {
+        Engine::Testing::HeadlessWorld world;
+        CopyFolder(data, world.DataPath());
+        Storage::StoredSettings::ResetShared();
+        ASSERT_NE(world.LoadSceneNow("Logo", Engine::LoadSceneMode::Single), nullptr);
+        ASSERT_TRUE(world.StepUntil(
+            [] {
+                auto* scene = Engine::SceneManager::ActiveScene();
+                return scene && scene->Name() == "Title";
+            },
+            1000));
+        world.StepFrames(2);
+        Engine::UI::Label* label = nullptr;
+        for (auto* l : Engine::FindObjectsOfType<Brasko::Module::Localization::Helper::LocalizedLabel>(false))
+            if (l->GetGameObject()->Name() == "StartLabel")
+                label = l->GetComponent<Engine::UI::Label>();
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->Text(), "화면을 눌러 시작");
+    }
+    Storage::StoredSettings::ResetShared();
+}
+
 std::string FileBytes(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
     std::stringstream bytes;
@@ -344,6 +463,8 @@ TEST_F(PuzzleRuns, UndoAndResetPutTheBoardBackAsItStarted) {
         SCOPED_TRACE(shot.name);
         const fs::path data = SaveWithCurrent(level, shot.name);
         Script script;
+        // A key the level does not use, so that every picture is taken under the keyboard's hint bar.
+        script.Press("q", 0.05);
         if (shot.move)
             script.Moves(level->map, some);
         if (shot.undoAndReset) {
@@ -351,7 +472,9 @@ TEST_F(PuzzleRuns, UndoAndResetPutTheBoardBackAsItStarted) {
             script.Press("r", 0.05);
         }
         const fs::path png = root / (std::string(shot.name) + ".png");
-        EXPECT_EQ(Run(data, script, "--screenshot '" + png.string() + "' --at 6"), "");
+        EXPECT_EQ(
+            Run(data, script, "--screenshot '" + png.string() + "' --at " + std::to_string(FirstPress + 4.0)),
+            "");
         pictures[i] = FileBytes(png);
         ASSERT_FALSE(pictures[i].empty());
     }

@@ -16,11 +16,11 @@ using Brasko::Module::Prefs::PlayerPrefsSingleton;
 using Brasko::Module::SaveLoad::SaveLoadSingleton;
 using Brasko::Module::SaveLoad::SaveDataHolder::SaveDataHolderBase;
 
-// The shipped first scene: every singleton wakes before the initializer (the last root, alone on its
-// object) visits them, the four holders read their files, and the target scene follows.
-TEST(FirstScene, StartsThroughTheInitializerIntoTheTargetScene) {
+// The shipped first scene, the logo: every singleton wakes before the initializer (the last root, alone on
+// its object) visits them, the four holders read their files, and the title follows once the logo has shown.
+TEST(FirstScene, StartsThroughTheInitializerIntoTheTitle) {
     Engine::Testing::HeadlessWorld world;
-    Engine::Scene* init = world.LoadSceneNow("Init", Engine::LoadSceneMode::Single);
+    Engine::Scene* init = world.LoadSceneNow("Logo", Engine::LoadSceneMode::Single);
     ASSERT_NE(init, nullptr) << (world.Errors().empty() ? "" : world.Errors().front());
     auto roots = init->GetRootGameObjects();
     ASSERT_FALSE(roots.empty());
@@ -43,15 +43,15 @@ TEST(FirstScene, StartsThroughTheInitializerIntoTheTargetScene) {
     // The initializer goes with its scene; its state is read while it lives.
     Engine::Ref<ObjectInitializer> live(initializer);
     auto state = ObjectInitializer::State::None;
-    for (int frame = 0; frame < 10; ++frame) {
+    world.StepUntil([&] {
         if (live)
             state = live->InitState();
-        world.StepFrames(1);
-    }
+        return !live;
+    });
     EXPECT_EQ(state, ObjectInitializer::State::Success);
     EXPECT_FALSE(live) << "the first scene was replaced";
     ASSERT_NE(Engine::SceneManager::ActiveScene(), nullptr);
-    EXPECT_EQ(Engine::SceneManager::ActiveScene()->Name(), "Puzzle");
+    EXPECT_EQ(Engine::SceneManager::ActiveScene()->Name(), "Title");
     EXPECT_TRUE(SaveLoadSingleton::TryGetInstance(saves)) << "kept across the load";
     PlayerPrefsSingleton* prefs = nullptr;
     EXPECT_TRUE(PlayerPrefsSingleton::TryGetInstance(prefs));

@@ -31,7 +31,7 @@ TEST(FirstSceneLanguage, TheStoredLanguageWinsAndAFirstChoiceIsStored) {
         Engine::Application::SetDeviceLanguage(c.device);
         if (c.stored)
             Storage::StoredSettings::Shared().SetInt("Language", *c.stored);
-        ASSERT_NE(world.LoadSceneNow("Init", Engine::LoadSceneMode::Single), nullptr) << c.name;
+        ASSERT_NE(world.LoadSceneNow("Logo", Engine::LoadSceneMode::Single), nullptr) << c.name;
         world.StepSeconds(1.5);
         LocalizationSingleton* localization = nullptr;
         ASSERT_TRUE(LocalizationSingleton::TryGetInstance(localization))

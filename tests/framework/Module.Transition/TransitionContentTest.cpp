@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <cmath>
 #include <cstdio>
@@ -82,12 +83,13 @@ TEST(TransitionContent, TheChannelPlayersServeEverySoundReference) {
 }
 
 TEST(TransitionContent, TheFirstScenePersistsBothMasterVolumes) {
-    std::ifstream file(Engine::Assets::ContentRoot() / "Scenes/Init.json");
-    const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-    EXPECT_NE(text.find(R"({"asset": "Audio/BgmVolume"})"), std::string::npos);
-    EXPECT_NE(text.find(R"({"asset": "Audio/SfxVolume"})"), std::string::npos);
-    EXPECT_NE(text.find(R"({"prefab": "Prefabs/AudioSingleton"})"), std::string::npos);
-    EXPECT_NE(text.find(R"({"prefab": "Prefabs/TransitionSingleton"})"), std::string::npos);
+    std::ifstream file(Engine::Assets::ContentRoot() / "Scenes/Logo.json");
+    // Compact, so the references read the same however the scene file is laid out.
+    const std::string text = nlohmann::json::parse(file).dump();
+    EXPECT_NE(text.find(R"({"asset":"Audio/BgmVolume"})"), std::string::npos);
+    EXPECT_NE(text.find(R"({"asset":"Audio/SfxVolume"})"), std::string::npos);
+    EXPECT_NE(text.find(R"({"prefab":"Prefabs/AudioSingleton"})"), std::string::npos);
+    EXPECT_NE(text.find(R"({"prefab":"Prefabs/TransitionSingleton"})"), std::string::npos);
 }
 
 // The preview scene covers itself and loads the arriving scene behind the cover: the load happens once,

@@ -13,10 +13,13 @@ using Tovrin::Core::Puzzle::Enum::ReplayOption;
 TEST(TitleFlowHandler, TheCurrentLevelsReplayOptionChoosesTheScene) {
     struct Case {
         ReplayOption option;
+        const char* house;
         const char* scene;
     };
-    for (Case c : {Case{ReplayOption::StartFromPuzzle, "Demo_Toast"},
-                   Case{ReplayOption::StartFromDuredeHouse, "Demo_Popups"}}) {
+    // Without the house scene in the build, the house's levels start in the puzzle.
+    for (Case c : {Case{ReplayOption::StartFromPuzzle, "Demo_Popups", "Demo_Toast"},
+                   Case{ReplayOption::StartFromDuredeHouse, "Demo_Popups", "Demo_Popups"},
+                   Case{ReplayOption::StartFromDuredeHouse, "NoSuchHouse", "Demo_Toast"}}) {
         HolderTesting::HolderTestWorld w;
         auto* level = w.Level("Level_T");
         level->replayOption = c.option;
@@ -27,7 +30,7 @@ TEST(TitleFlowHandler, TheCurrentLevelsReplayOptionChoosesTheScene) {
         ASSERT_TRUE(w.startedOk);
         auto* t = Engine::GameObject::Create("Title")->AddComponent<TitleFlowHandler>();
         t->puzzleScn = "Demo_Toast";
-        t->duredeHouseScn = "Demo_Popups";
+        t->duredeHouseScn = c.house;
         std::string loaded;
         auto sub = Engine::SceneManager::SceneLoaded().Add(
             [&](Engine::Scene* s, Engine::LoadSceneMode) { loaded = s->Name(); });

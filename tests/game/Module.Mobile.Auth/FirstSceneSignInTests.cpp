@@ -28,7 +28,7 @@ TEST(FirstScene, StartsSignedInWithTheLocalServices) {
     Services::GameServices::Use(local);
     {
         Engine::Testing::HeadlessWorld world;
-        ASSERT_NE(world.LoadSceneNow("Init", Engine::LoadSceneMode::Single), nullptr);
+        ASSERT_NE(world.LoadSceneNow("Logo", Engine::LoadSceneMode::Single), nullptr);
         ASSERT_EQ(Engine::FindObjectsOfType<ObjectInitializer>(false).size(), 1u);
         world.StepFrames(10);
 

@@ -20,7 +20,7 @@ using namespace Tovrin::Module::SaveLoad::SaveDataHolder;
 class FirstSceneHolders : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_NE(world.LoadSceneNow("Init", Engine::LoadSceneMode::Single), nullptr);
+        ASSERT_NE(world.LoadSceneNow("Logo", Engine::LoadSceneMode::Single), nullptr);
         world.StepFrames(5);
         level = SaveLoadSingleton::Get<SaveDataHolder_Level>();
         house = SaveLoadSingleton::Get<SaveDataHolder_House>();
