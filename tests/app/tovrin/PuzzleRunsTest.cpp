@@ -384,6 +384,9 @@ TEST_F(PuzzleRuns, FromAnEmptyDataFolderTheTitleLeadsIntoTheFirstLevelAndItIsCle
         Script script(c.start);
         script.gamepad = c.gamepad;
         script.onScreenPad = c.onScreenPad;
+        // A new game opens with the first level's narration and dialogue: Space takes them on.
+        script.StoryKeys(16.0, 0.4);
+        script.Wait(1.0);
         script.Moves(level->map, Solution(*level));
         EXPECT_EQ(RunHeadless(data, script), "");
         const auto record = RecordAfter(data, level);
