@@ -33,25 +33,29 @@ void InputScriptPlayer::ToPointer(const InputEvent& event) {
     if (!system)
         return;
     using Type = InputEvent::Type;
-    const bool primary = event.kind == InputDeviceKind::Touchscreen
-                             ? event.finger == 0
-                             : event.mouseButton == InputEvent::MouseButton::Left;
+    // Mouse buttons keep their button; of the fingers, the first one is the pointer.
+    const auto button = static_cast<UI::PointerButton>(static_cast<int>(event.mouseButton));
+    const bool firstFinger = event.finger == 0;
     switch (event.type) {
     case Type::MouseMove:
         system->PointerMove(event.position);
         break;
-    case Type::TouchMove:
-        if (primary)
-            system->PointerMove(event.position);
-        break;
     case Type::MouseButtonDown:
-    case Type::TouchDown:
-        if (primary)
-            system->PointerDown(event.position);
+        system->PointerDown(event.position, button);
         break;
     case Type::MouseButtonUp:
+        system->PointerUp(event.position, button);
+        break;
+    case Type::TouchMove:
+        if (firstFinger)
+            system->PointerMove(event.position);
+        break;
+    case Type::TouchDown:
+        if (firstFinger)
+            system->PointerDown(event.position);
+        break;
     case Type::TouchUp:
-        if (primary)
+        if (firstFinger)
             system->PointerUp(event.position);
         break;
     default:

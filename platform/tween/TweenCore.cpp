@@ -100,7 +100,8 @@ void TweenCore::FinishAt(bool callbacks, bool fireComplete) {
         Fire(onStepComplete);
     if (fireComplete && active)
         Fire(onComplete);
-    if (parent || !active)
+    // A tween restarted from its own completion plays on (a follower chaining its walks does this).
+    if (parent || !active || !complete)
         return;
     playing = false;
     if (autoKill)

@@ -162,4 +162,9 @@ def build(content):
     a.move("hop", (0, 0, 4.5), (0.6, 0, 4.5), (0.7, 0, 6, "out"), (0.8, 0, 0, "in"))
     a.show("eyes", (0, "eyes_happy"), (0.75, "eyes_open"))
     a.order(0, paw_in_front()).order(0.6, [])
+
+    # An overlay for a collectible picked up: a little hop of joy with happy eyes, over the move.
+    a = f.animation("zeolite_earn")
+    a.move("hop", (0, 0, 0), (0.15, 0, 5, "out"), (0.3, 0, 0, "in"))
+    a.show("eyes", (0, "eyes_happy"), (0.6, "eyes_open"))
     return f

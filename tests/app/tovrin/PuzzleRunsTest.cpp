@@ -22,6 +22,8 @@
 #include "game/Scripts/Core.Puzzle/Data/SO_LevelData.h"
 #include "game/Scripts/Core.Puzzle/Data/SO_LevelTable.h"
 #include "game/Scripts/Core.Puzzle/Entity/Logic/SO_EntityLogicHandler.h"
+#include "game/Scripts/Module.SaveLoad/SaveDataHolder/SaveDataHolder_Hint.h"
+#include "game/Scripts/Module.SaveLoad/SaveDataHolder/SaveDataHolder_House.h"
 #include "game/Scripts/Module.SaveLoad/SaveDataHolder/SaveDataHolder_Level.h"
 #include "game/Scripts/Module.SaveLoad/SaveDataHolder/SaveDataHolder_Tutorial.h"
 #include "platform/data/Assets.h"
@@ -46,6 +48,8 @@ using Tovrin::Core::Puzzle::Entity::Enum::ActionResultType;
 using Tovrin::Core::Puzzle::Entity::Logic::SO_EntityLogicHandler;
 using Tovrin::Core::Puzzle::Enum::PostPuzzleAction;
 using Tovrin::Module::SaveLoad::Architecture::LevelProgress;
+using Tovrin::Module::SaveLoad::SaveDataHolder::SaveDataHolder_Hint;
+using Tovrin::Module::SaveLoad::SaveDataHolder::SaveDataHolder_House;
 using Tovrin::Module::SaveLoad::SaveDataHolder::SaveDataHolder_Level;
 using Tovrin::Module::SaveLoad::SaveDataHolder::SaveDataHolder_Tutorial;
 
@@ -117,6 +121,13 @@ public:
             text_ << t_ << " gamepad down dpad/" << name << "\n"
                   << t_ + 0.03 << " gamepad up dpad/" << name << "\n";
         }
+        t_ += wait + Margin;
+    }
+    /// A click of the mouse at a screen point (pixels from the bottom left).
+    void Click(int x, int y, double wait) {
+        text_ << t_ << " mouse move " << x << " " << y << "\n"
+              << t_ << " mouse down left " << x << " " << y << "\n"
+              << t_ + 0.05 << " mouse up left " << x << " " << y << "\n";
         t_ += wait + Margin;
     }
     /// A swipe of 100 pixels across the middle of the screen.
@@ -533,6 +544,58 @@ TEST_F(PuzzleRuns, TheEndingLevelsFirstClearPlaysTheEpilogueAndTheCreditsThenGoe
     const auto record = RecordAfter(data, level);
     ASSERT_TRUE(record.has_value());
     EXPECT_TRUE(record->isLevelCleared);
+}
+
+// The hint button sits at the bottom left; the popup's Full button right of the popup's centre.
+constexpr int HintButtonX = 99, HintButtonY = 56;
+constexpr int FullHintX = 770, FullHintY = 330;
+
+TEST_F(PuzzleRuns, AFullHintBoughtAtTheStartIsFollowedToTheClearAndSpendsItsPrice) {
+    const auto* level = Engine::Assets::Load<SO_LevelData>("Levels/Level_03");
+    const fs::path data = SaveWithCurrent(level, "hint");
+    int before = 0, price = 0;
+    {
+        Saves saves(data);
+        auto* hint = SaveLoadSingleton::Get<SaveDataHolder_Hint>();
+        ASSERT_NE(hint, nullptr);
+        before = hint->HintEnergy();
+        price = hint->GetHintPrice(level, SaveDataHolder_Hint::HintType::Full);
+        ASSERT_GT(price, 0);
+        ASSERT_GE(before, price) << "a new game's energy buys a full hint";
+    }
+    Script script;
+    script.Click(HintButtonX, HintButtonY, 0.6); // the popup pops in
+    script.Click(FullHintX, FullHintY, 1.5);     // the figure appears and shows the first direction
+    // The directions the figure shows are the stored solution's, one per move (the scene tests check the
+    // sign against each move).
+    script.Moves(level->map, Solution(*level));
+    EXPECT_EQ(RunHeadless(data, script), "");
+    const auto record = RecordAfter(data, level);
+    ASSERT_TRUE(record.has_value()) << "no record: the level was not played";
+    EXPECT_TRUE(record->isLevelCleared);
+    Saves after(data);
+    auto* hint = SaveLoadSingleton::Get<SaveDataHolder_Hint>();
+    ASSERT_NE(hint, nullptr);
+    EXPECT_EQ(hint->HintEnergy(), before - price);
+    EXPECT_EQ(hint->GetHintPrice(level, SaveDataHolder_Hint::HintType::Full), 0)
+        << "the level keeps its hint";
+}
+
+TEST_F(PuzzleRuns, TheCollectibleOnTheWayToTheGoalPutsItsFurnitureInTheHouseSave) {
+    const auto* level = Engine::Assets::Load<SO_LevelData>("Levels/Level_02");
+    ASSERT_NE(level->collectibleFurniture, nullptr);
+    const std::string key = level->collectibleFurniture->NameKey();
+    const fs::path data = SaveWithCurrent(level, "collectible");
+    Script script;
+    script.Moves(level->map, Solution(*level));
+    EXPECT_EQ(RunHeadless(data, script), "");
+    Saves after(data);
+    auto* house = SaveLoadSingleton::Get<SaveDataHolder_House>();
+    ASSERT_NE(house, nullptr);
+    EXPECT_EQ(house->GetFurnitureState(key), SaveDataHolder_House::FurnitureState::NotCrafted);
+    const auto record = after.level->GetLevelProgress(level);
+    ASSERT_NE(record, nullptr);
+    EXPECT_TRUE(record->isLevelCleared) << "picking it up never stood in the way";
 }
 
 } // namespace

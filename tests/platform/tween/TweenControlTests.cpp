@@ -93,6 +93,25 @@ TEST(TweenControl, RestartGoesBackToTheStartAndWaitsTheDelayAgain) {
     EXPECT_EQ(p.log, (Strings{"play@39", "step@55", "complete@55"}));
 }
 
+TEST(TweenControl, ATweenRestartedFromItsOwnCompletionPlaysAgain) {
+    HeadlessWorld world;
+    FloatProbe p;
+    int completions = 0;
+    auto t = Tween::To(p.Getter(), p.Setter(), 1.0f, 0.25f).SetEase(Ease::Linear).SetAutoKill(false);
+    // Kept and restarted from its end, as a follower chains one walk after the next.
+    t.OnComplete([&] {
+        if (++completions < 3)
+            t.Restart();
+    });
+    world.StepFrames(20);
+    EXPECT_EQ(completions, 1);
+    EXPECT_TRUE(t.IsPlaying()) << "the restart from the completion holds";
+    world.StepFrames(40);
+    EXPECT_EQ(completions, 3);
+    EXPECT_FALSE(t.IsPlaying());
+    EXPECT_EQ(p.value, 1.0f);
+}
+
 TEST(TweenControl, ChangeEndValueFromTheCurrentValueThenRestart) {
     struct Case {
         const char* name;

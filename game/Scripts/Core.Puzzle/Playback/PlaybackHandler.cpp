@@ -9,6 +9,9 @@
 #include "framework/Runtime/Module.Transition/TransitionSingleton.h"
 #include "game/Scripts/Core.Puzzle/Playback/Configs/PlaybackConfig.h"
 #include "game/Scripts/Core.Puzzle/Playback/PlayComponent/AnimationEntity/IEntityAnimListener.h"
+#include "game/Scripts/Core.Puzzle/Playback/PlayComponent/DialogueZoomPivot.h"
+#include "game/Scripts/Core.Puzzle/Playback/PlayComponent/MissionDescBeltEffect.h"
+#include "game/Scripts/Core.Puzzle/Playback/PlayComponent/ObjectiveLabel.h"
 #include "game/Scripts/Module.Cartoon/CartoonSingleton.h"
 #include "game/Scripts/Module.CatAcquire/CatAcquireSingleton.h"
 #include "game/Scripts/Module.Dialogue/DialogueSingleton.h"
@@ -16,6 +19,7 @@
 #include "game/Scripts/Module.Tooltip/TooltipSingleton.h"
 #include "platform/data/Assets.h"
 #include "platform/engine/Bind.h"
+#include "platform/engine/FindObjects.h"
 #include "platform/engine/Instantiate.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Prefab.h"
@@ -76,6 +80,11 @@ bool CanShowDialogue(const Module::Dialogue::Architecture::DialogueSO* dialogue)
 bool CanShowCartoon(const Module::Cartoon::Architecture::SO_Cartoon* cartoon) {
     CartoonSingleton* c = nullptr;
     return cartoon && CartoonSingleton::TryGetInstance(c);
+}
+
+PlayComponent::ObjectiveLabel* ObjectiveOf(const Engine::Ref<Engine::GameObject>& object) {
+    auto* o = object.Get();
+    return o ? o->GetComponent<PlayComponent::ObjectiveLabel>() : nullptr;
 }
 
 std::string WithoutAll(std::string text, std::string_view part) {
@@ -384,6 +393,8 @@ void PlaybackHandler::StartLevel() {
         effect->SetProfile(currLevel->imageEffectProfile ? currLevel->imageEffectProfile : defaultProfile);
     Write(isUIHidden, true);
     SetShown(hintBtn, currLevel->stepLimit >= 1 && currLevel->showHintBtn);
+    if (auto* objective = ObjectiveOf(objectiveLabel))
+        objective->PreUpdate(*currLevel);
     if (!currLevel->scnName.empty())
         Engine::SceneManager::LoadScene(currLevel->scnName, Engine::LoadSceneMode::Additive);
 
@@ -471,7 +482,13 @@ void PlaybackHandler::OnAfterGameStartAnimation() {
     Write(isUIHidden, false);
     Write(isPlaybackLocked, false);
     Raise(onGameStart);
-    SetShown(objectiveLabel, currLevel->enableObjective);
+    if (auto* objective = ObjectiveOf(objectiveLabel))
+        objective->EnableObjective(*currLevel);
+    else
+        SetShown(objectiveLabel, currLevel->enableObjective);
+    if (auto* beltObject = missionStartBelt.Get())
+        if (auto* belt = beltObject->GetComponent<PlayComponent::MissionDescBeltEffect>())
+            belt->StartAnim();
 }
 
 // ---- Clear and exits ----
@@ -479,6 +496,8 @@ void PlaybackHandler::OnAfterGameStartAnimation() {
 void PlaybackHandler::GameClearTask() {
     TooltipSingleton::Close(nullptr);
     Write(isPlaybackLocked, true);
+    if (auto* objective = ObjectiveOf(objectiveLabel))
+        objective->PostUpdate(*currLevel);
 
     statistic.stepCount = Read(maxEnergy) - Read(currEnergy);
     statistic.endTimespanSec = Module::SaveLoad::Architecture::LevelResultStatistic::NowUtcSeconds();
@@ -500,6 +519,16 @@ void PlaybackHandler::GameClearTask() {
     if (!endDialogue || isLevelCleared || !CanShowDialogue(endDialogue)) {
         seq.InsertCallback(0.0f, Engine::Bind(this, &PlaybackHandler::GameClearAnimation));
         return;
+    }
+    // The camera closes in on the level's pivot for the end dialogue, which opens once it is there.
+    if (auto* pivot = Engine::FindObjectOfType<PlayComponent::DialogueZoomPivot>()) {
+        const Engine::Vector3 at = pivot->GetTransform()->Position();
+        const TweenConfig& move = Preset(camMoveTweenOnGameClear);
+        const TweenConfig& size = Preset(camSizeTweenOnGameClear);
+        if (auto* rig = camHolder.Get())
+            seq.Insert(0.0f, ::Tween::Move(rig, {at.x, at.y, -10.0f}, move.duration).SetEase(move.ease));
+        if (auto* c = cam.Get())
+            seq.Insert(0.0f, ::Tween::OrthoSize(c, pivot->ZoomAmount(), size.duration).SetEase(size.ease));
     }
     seq.AppendCallback(Engine::BindLambda(this, [](PlaybackHandler* self) {
         DialogueSingleton::Open(self->currLevel->endDialogue,

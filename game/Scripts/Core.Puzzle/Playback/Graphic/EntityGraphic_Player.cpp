@@ -7,6 +7,7 @@
 #include "game/Scripts/Module.SaveLoad/SaveDataHolder/SaveDataHolder_House.h"
 #include "platform/engine/Bind.h"
 #include "platform/engine/Codecs/AssetKeyCodecs.h"
+#include "platform/engine/FindObjects.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Reflector.h"
 #include "platform/engine/TypeRegistry.h"
@@ -59,6 +60,19 @@ void EntityGraphic_Player::Reflect(Engine::Reflector& r) {
     r.Field("flipTweenConfig", flipTweenConfig);
     r.Field("successPosMix", successPosMix);
     r.Field("successReturnMix", successReturnMix);
+    r.Field("followerBrain", followerBrain);
+    r.Field("GptGraphic", gptGraphic_);
+}
+
+PlayComponent::Follower::PlayerFollowerBrain* EntityGraphic_Player::Brain() {
+    if (!followerBrain.WasSet())
+        followerBrain = Engine::FindObjectOfType<PlayComponent::Follower::PlayerFollowerBrain>();
+    return followerBrain.Get();
+}
+
+void EntityGraphic_Player::FollowTo(Engine::Vector2Int cell, float duration, ::Tween::Ease ease) {
+    if (auto* brain = Brain())
+        brain->AddTargetPos({cell, duration, ease});
 }
 
 Engine::Transform* EntityGraphic_Player::Turning() const {
@@ -80,6 +94,10 @@ void EntityGraphic_Player::OnInitialize(MapData& currMap, const EntityData& curr
     EntityGraphic::OnInitialize(currMap, currData);
     if (Skeletal::AnimationState* state = Anim(); state && !idleAnim.empty())
         state->SetAnimation(0, idleAnim, true);
+    if (auto* gpt = GptGraphic())
+        gpt->OnAnimation(AnimType::Initialize);
+    if (auto* brain = Brain())
+        brain->Initialize(currData.coord);
 }
 
 void EntityGraphic_Player::SetSkin(Enum::DuredeSkinType skin) {
@@ -100,6 +118,8 @@ void EntityGraphic_Player::SetSkin(Enum::DuredeSkinType skin) {
     const auto i = static_cast<std::size_t>(skin);
     if (auto* skeleton = animator.Get(); skeleton && i < skinNames.size() && !skinNames[i].empty())
         skeleton->SetSkin(skinNames[i]);
+    if (auto* gpt = GptGraphic())
+        gpt->GetGameObject()->SetActive(skin != Enum::DuredeSkinType::Default);
 }
 
 void EntityGraphic_Player::Face(Direction dir) {
@@ -157,6 +177,8 @@ void EntityGraphic_Player::OnUpdate(const EntityData& prevData, const EntityData
                                     MapData& currMap) {
     EntityGraphic::OnUpdate(prevData, currData, dir, tweenConfig, actionResultType, currPlayerCoord,
                             prevPlayerCoord, currMap);
+    if (currPlayerCoord != prevPlayerCoord)
+        FollowTo(currData.coord, tweenConfig.duration * durationMultiplier, tweenConfig.ease);
     FlipTween(dir);
     const AnimGroup* group = nullptr;
     switch (dir) {
@@ -181,6 +203,11 @@ void EntityGraphic_Player::RevertToState(MapData& currMap, const EntityData& cur
                                          const TweenConfig& tweenConfig) {
     EntityGraphic::RevertToState(currMap, currData, dir, tweenConfig);
     FlipTween(dir);
+    const Engine::Vector3 at = GetTransform()->Position();
+    const float dx = static_cast<float>(currData.coord.x) - at.x;
+    const float dy = static_cast<float>(currData.coord.y) - at.y;
+    if (std::sqrt(dx * dx + dy * dy + at.z * at.z) > 0.1f)
+        FollowTo(currData.coord, tweenConfig.duration, tweenConfig.ease);
 }
 
 void EntityGraphic_Player::OnSkeletalEvent(const std::string& eventName) {

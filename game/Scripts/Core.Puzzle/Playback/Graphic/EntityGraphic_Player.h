@@ -4,6 +4,8 @@
 #include "game/Scripts/Core.Puzzle/Enum/DuredeSkinType.h"
 #include "game/Scripts/Core.Puzzle/Playback/Graphic/EntityGraphic.h"
 #include "game/Scripts/Core.Puzzle/Playback/PlayComponent/AnimationEntity/IEntityAnimListener.h"
+#include "game/Scripts/Core.Puzzle/Playback/PlayComponent/Follower/PlayerFollowerBrain.h"
+#include "game/Scripts/Core.Puzzle/Playback/PlayComponent/Hint/CatGptGraphic.h"
 
 namespace Tovrin::Core::Puzzle::Playback::Graphic {
 
@@ -44,6 +46,13 @@ public:
     int currRot = 0;
     float successPosMix = 0.06f;
     float successReturnMix = 0.1f;
+    /// The pets' brain. The view is a prefab made at the level's start, which cannot point into the
+    /// scene: when unset, the scene's brain is looked up on first use.
+    Engine::Ref<PlayComponent::Follower::PlayerFollowerBrain> followerBrain;
+
+    /// The hint figure beside the cat.
+    PlayComponent::Hint::CatGptGraphic* GptGraphic() const { return gptGraphic_.Get(); }
+    void SetGptGraphic(PlayComponent::Hint::CatGptGraphic* graphic) { gptGraphic_ = graphic; }
 
     /// The level's skin, or, unless the level asks for the plain `Default`, the skin of the first piece of
     /// `customSkins` placed in the house.
@@ -81,6 +90,10 @@ protected:
 private:
     void Face(Direction dir);
     Engine::Transform* Turning() const;
+    PlayComponent::Follower::PlayerFollowerBrain* Brain();
+    void FollowTo(Engine::Vector2Int cell, float duration, ::Tween::Ease ease);
+
+    Engine::Ref<PlayComponent::Hint::CatGptGraphic> gptGraphic_;
 
     AnimType lastAnim_ = AnimType::Initialize;
     ::Tween::Tween poseTween_;
