@@ -365,7 +365,9 @@ TEST_F(PuzzleRuns, RunningOutOfEnergyRestartsTheLevelWithFullEnergy) {
     ASSERT_EQ(static_cast<int>(wiggle.size()), level->stepLimit);
     Script script;
     script.Moves(level->map, wiggle);
-    script.Wait(2.0); // the death, the return and the reappearance
+    script.Wait(2.0);           // the death, the return and the reappearance
+    script.StoryKeys(3.0, 0.4); // the first death's tip, read with Space
+    script.Wait(1.0);
     script.Moves(level->map, Solution(*level));
     EXPECT_EQ(RunHeadless(data, script), "");
     const auto record = RecordAfter(data, level);
