@@ -315,30 +315,27 @@ TEST_F(PuzzleRuns, EveryShippedLevelIsClearedByPressingItsStoredSolution) {
     }
 }
 
-TEST_F(PuzzleRuns, TheFirstLevelIsClearedWithAGamepadByStickAndDPad) {
+TEST_F(PuzzleRuns, TheFirstLevelIsClearedWithAGamepadByStickAndDPadAndBySwipes) {
     const auto* level = Engine::Assets::Load<SO_LevelData>("Levels/Level_01");
-    const fs::path data = SaveWithCurrent(level, "Gamepad");
-    Script script(Script::Start::Pad);
-    script.gamepad = true;
-    script.Moves(level->map, Solution(*level));
-    RunHeadless(data, script);
-    const auto record = RecordAfter(data, level);
-    ASSERT_TRUE(record.has_value()) << "no record: the level was not played";
-    EXPECT_TRUE(record->isLevelCleared);
-    EXPECT_EQ(record->minStep, level->solutionStepMin);
-}
-
-TEST_F(PuzzleRuns, TheFirstLevelIsClearedBySwipes) {
-    const auto* level = Engine::Assets::Load<SO_LevelData>("Levels/Level_01");
-    const fs::path data = SaveWithCurrent(level, "Swipes");
-    Script script(Script::Start::Tap);
-    script.swipes = true;
-    script.Moves(level->map, Solution(*level));
-    RunHeadless(data, script);
-    const auto record = RecordAfter(data, level);
-    ASSERT_TRUE(record.has_value()) << "no record: the level was not played";
-    EXPECT_TRUE(record->isLevelCleared);
-    EXPECT_EQ(record->minStep, level->solutionStepMin);
+    struct Case {
+        const char* name;
+        Script::Start start;
+        bool gamepad, swipes;
+    };
+    for (Case c : {Case{"Gamepad", Script::Start::Pad, true, false},
+                   Case{"Swipes", Script::Start::Tap, false, true}}) {
+        SCOPED_TRACE(c.name);
+        const fs::path data = SaveWithCurrent(level, c.name);
+        Script script(c.start);
+        script.gamepad = c.gamepad;
+        script.swipes = c.swipes;
+        script.Moves(level->map, Solution(*level));
+        RunHeadless(data, script);
+        const auto record = RecordAfter(data, level);
+        ASSERT_TRUE(record.has_value()) << "no record: the level was not played";
+        EXPECT_TRUE(record->isLevelCleared);
+        EXPECT_EQ(record->minStep, level->solutionStepMin);
+    }
 }
 
 TEST_F(PuzzleRuns, RunningOutOfEnergyRestartsTheLevelWithFullEnergy) {
