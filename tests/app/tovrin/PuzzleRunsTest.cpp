@@ -313,30 +313,27 @@ TEST_F(PuzzleRuns, EveryShippedLevelIsClearedByPressingItsStoredSolution) {
     }
 }
 
-TEST_F(PuzzleRuns, TheFirstLevelIsClearedWithAGamepadByStickAndDPad) {
+TEST_F(PuzzleRuns, TheFirstLevelIsClearedWithAGamepadByStickAndDPadAndBySwipes) {
     const auto* level = Engine::Assets::Load<SO_LevelData>("Levels/Level_01");
-    const fs::path data = SaveWithCurrent(level, "Gamepad");
-    Script script(Script::Start::Pad);
-    script.gamepad = true;
-    script.Moves(level->map, Solution(*level));
-    RunHeadless(data, script);
-    const auto record = RecordAfter(data, level);
-    ASSERT_TRUE(record.has_value()) << "no record: the level was not played";
-    EXPECT_TRUE(record->isLevelCleared);
-    EXPECT_EQ(record->minStep, level->solutionStepMin);
-}
-
-TEST_F(PuzzleRuns, TheFirstLevelIsClearedBySwipes) {
-    const auto* level = Engine::Assets::Load<SO_LevelData>("Levels/Level_01");
-    const fs::path data = SaveWithCurrent(level, "Swipes");
-    Script script(Script::Start::Tap);
-    script.swipes = true;
-    script.Moves(level->map, Solution(*level));
-    RunHeadless(data, script);
-    const auto record = RecordAfter(data, level);
-    ASSERT_TRUE(record.has_value()) << "no record: the level was not played";
-    EXPECT_TRUE(record->isLevelCleared);
-    EXPECT_EQ(record->minStep, level->solutionStepMin);
+    struct Case {
+        const char* name;
+        Script::Start start;
+        bool gamepad, swipes;
+    };
+    for (Case c : {Case{"Gamepad", Script::Start::Pad, true, false},
+                   Case{"Swipes", Script::Start::Tap, false, true}}) {
+        SCOPED_TRACE(c.name);
+        const fs::path data = SaveWithCurrent(level, c.name);
+        Script script(c.start);
+        script.gamepad = c.gamepad;
+        script.swipes = c.swipes;
+        script.Moves(level->map, Solution(*level));
+        RunHeadless(data, script);
+        const auto record = RecordAfter(data, level);
+        ASSERT_TRUE(record.has_value()) << "no record: the level was not played";
+        EXPECT_TRUE(record->isLevelCleared);
+        EXPECT_EQ(record->minStep, level->solutionStepMin);
+    }
 }
 
 TEST_F(PuzzleRuns, RunningOutOfEnergyRestartsTheLevelWithFullEnergy) {
@@ -363,7 +360,9 @@ TEST_F(PuzzleRuns, RunningOutOfEnergyRestartsTheLevelWithFullEnergy) {
     ASSERT_EQ(static_cast<int>(wiggle.size()), level->stepLimit);
     Script script;
     script.Moves(level->map, wiggle);
-    script.Wait(2.0); // the death, the return and the reappearance
+    script.Wait(2.0);           // the death, the return and the reappearance
+    script.StoryKeys(3.0, 0.4); // the first death's tip, read with Space
+    script.Wait(1.0);
     script.Moves(level->map, Solution(*level));
     EXPECT_EQ(RunHeadless(data, script), "");
     const auto record = RecordAfter(data, level);
@@ -393,6 +392,9 @@ TEST_F(PuzzleRuns, FromAnEmptyDataFolderTheTitleLeadsIntoTheFirstLevelAndItIsCle
         Script script(c.start);
         script.gamepad = c.gamepad;
         script.onScreenPad = c.onScreenPad;
+        // A new game opens with the first level's narration and dialogue: Space takes them on.
+        script.StoryKeys(16.0, 0.4);
+        script.Wait(1.0);
         script.Moves(level->map, Solution(*level));
         EXPECT_EQ(RunHeadless(data, script), "");
         const auto record = RecordAfter(data, level);

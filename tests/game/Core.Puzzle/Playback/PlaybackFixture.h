@@ -11,6 +11,7 @@
 #include "game/Scripts/Core.Puzzle/Entity/Logic/SO_EntityLogicHandler.h"
 #include "game/Scripts/Core.Puzzle/Entity/Utility/BoardText.h"
 #include "game/Scripts/Core.Puzzle/Playback/PlaybackHandler.h"
+#include "game/Scripts/Module.Dialogue/Architecture/DialogueSO.h"
 #include "platform/data/Assets.h"
 #include "platform/engine/FindObjects.h"
 #include "platform/engine/SceneManager.h"
@@ -93,6 +94,13 @@ public:
         if (::testing::Test::HasFatalFailure())
             return;
         ASSERT_TRUE(WaitUnlocked()) << Errors();
+    }
+    /// Marks the tips after deaths and resets as read, so that a death gives play back at once instead of
+    /// waiting for the player to read the tip.
+    void TipsRead() {
+        for (const char* tip : {"Dialogues/Tip_FirstDeath", "Dialogues/Tip_ThirdDeath"})
+            w.tutorial->CheckTutorialDisabledAndSet(
+                Engine::Assets::Load<Tovrin::Module::Dialogue::Architecture::DialogueSO>(tip)->Name());
     }
     bool WaitUnlocked(int maxFrames = 400) {
         return w.world.StepUntil([&] { return !controller->IsInputLocked(); }, maxFrames);

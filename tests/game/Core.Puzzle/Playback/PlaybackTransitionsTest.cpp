@@ -75,6 +75,7 @@ TEST(PlaybackTransitions, TheRestartUncoversAndGivesPlayBack) {
     r.MakeLevel(Row("_ _P _ _ _ _ _ _ _ _G"), 1);
     Engine::Instantiate(Engine::Assets::Load<Engine::Prefab>("Prefabs/TransitionSingleton"));
     r.OpenAndPlay();
+    r.TipsRead();
     int reborn = 0;
     auto sub = r.controller->onReborn->AddListener([&] { ++reborn; });
     r.controller->TryMove(Direction::Right);

@@ -37,7 +37,6 @@ struct HintRun {
     explicit HintRun(int hintEnergy, std::string_view solution = "RRRRRRRRR", int stepLimit = 30) {
         auto* level = r.MakeLevel(Field, stepLimit);
         level->solutions.push_back({static_cast<int>(solution.size()), Dirs(solution)});
-        Engine::GameObject::Create("Bubble")->AddComponent<TooltipSingleton>();
         r.Open([&] {
             r.w.hint->hintPrice.Set(HintType::Half, 10);
             r.w.hint->hintPrice.Set(HintType::Full, 25);
@@ -202,6 +201,7 @@ TEST(HintSystem, UndoAndResetMoveTheSignBackAndRefillTheBar) {
 TEST(HintSystem, ADeathDuringTheHintStartsItOverFromItsFirstDirection) {
     // A stored walk longer than the step limit: following it runs the energy out.
     HintRun h(30, "UDUDUDRRRRRRRRR", 5);
+    h.r.TipsRead();
     h.Buy(HintType::Full);
     ASSERT_TRUE(h.r.Moves("UDUD"));
     h.r.w.world.StepSeconds(0.5);
