@@ -65,6 +65,14 @@ constexpr double TitleStart = 5.0;
 constexpr double FirstPress = TitleStart + 2.5;
 // Added to every wait the controller asks for, so that a press never lands on the last frame of a delay.
 constexpr double Margin = 0.1;
+// A level the title sends home is started from the house: its buttons at the bottom right (screen pixels
+// from the bottom left of the 1280 x 720 window), pressed once the house has been uncovered.
+constexpr double HouseReady = TitleStart + 2.5;
+constexpr int HouseStartX = 1146, HouseMissionsX = 925, HouseButtonsY = 60;
+
+bool StartsAtHome(const SO_LevelData& level) {
+    return level.replayOption == Tovrin::Core::Puzzle::Enum::ReplayOption::StartFromDuredeHouse;
+}
 
 const char* KeyOf(Direction dir) {
     switch (dir) {
@@ -159,11 +167,17 @@ public:
     bool gamepad = false;
     bool swipes = false;
     bool onScreenPad = false;
-    void Moves(const MapData& start, const std::vector<Direction>& moves) {
-        int n = 0;
+    /// `storyAfter`: the number of moves after which the story opens (a dialogue), taken on with Space.
+    void Moves(const MapData& start, const std::vector<Direction>& moves, int storyAfter = -1) {
+        int n = 0, done = 0;
         MapData map(start);
         Handler().InitializeAction(map);
         for (Direction dir : moves) {
+            if (done++ == storyAfter) {
+                Wait(1.0);
+                StoryKeys(3.0, 0.4);
+                Wait(0.5);
+            }
             const auto from = map.GetPlayer(Handler()).first->coord;
             Handler().StartAction(map, dir);
             const auto to = map.GetPlayer(Handler()).first->coord;
@@ -184,6 +198,22 @@ public:
     void StoryKeys(double seconds, double every) {
         for (double end = t_ + seconds; t_ < end; t_ += every)
             text_ << t_ << " key down space\n" << t_ + 0.03 << " key up space\n";
+    }
+    /// The house's part of the way to `level` when the title sends it home: its start button plays the
+    /// next main level; a bonus level is the current bubble of the mission map, which Enter opens.
+    void Route(const SO_LevelData& level) {
+        if (!StartsAtHome(level))
+            return;
+        t_ = HouseReady;
+        if (level.dependentLevel) {
+            Click(HouseMissionsX, HouseButtonsY, 0.8);
+            Keys({"enter"}, 0.0);
+        } else {
+            Click(HouseStartX, HouseButtonsY, 0.0);
+        }
+        // The pointer leaves the button's place, where the level has a button of its own.
+        text_ << t_ + 0.1 << " mouse move 640 700\n";
+        t_ += FirstPress - TitleStart;
     }
     void Wait(double seconds) { t_ += seconds; }
     double End() const { return t_; }
@@ -221,7 +251,14 @@ public:
         level = SaveLoadSingleton::Get<SaveDataHolder_Level>();
     }
     void Flush() {
-        world.StepUntil([&] { return !level->IsDirty() && !level->IsBlocked(); }, 200);
+        auto* tutorial = SaveLoadSingleton::Get<SaveDataHolder_Tutorial>();
+        auto* house = SaveLoadSingleton::Get<SaveDataHolder_House>();
+        world.StepUntil(
+            [&] {
+                return !level->IsDirty() && !level->IsBlocked() && (!tutorial || !tutorial->IsDirty()) &&
+                       (!house || !house->IsDirty());
+            },
+            200);
     }
 
     Engine::Testing::HeadlessWorld world;
@@ -237,16 +274,38 @@ protected:
         root = fs::temp_directory_path() / ("tovrin-puzzle-runs-" + std::to_string(::getpid()));
         fs::create_directories(root);
     }
-    void TearDown() override { fs::remove_all(root); }
+    // KEEP_RUNS in the environment keeps the runs' data folders, scripts, logs and pictures for a look.
+    void TearDown() override {
+        if (!std::getenv("KEEP_RUNS"))
+            fs::remove_all(root);
+    }
 
     /// A data folder whose save makes `level` the current one. A visited level starts without its story
     /// (its start cut-scene and dialogue), so that the first press moves the cat.
-    fs::path SaveWithCurrent(const SO_LevelData* level, const std::string& name, bool visited = true) {
+    /// A level the title sends home is reached from there: the save has cleared the main level before it
+    /// (the house's start button plays the next one) or, for a bonus level, the level it depends on, and
+    /// the house's return tips are read.
+    /// The first crystal's dialogue is read unless `crystalTipRead` is false.
+    fs::path SaveWithCurrent(const SO_LevelData* level, const std::string& name, bool visited = true,
+                             bool crystalTipRead = true) {
         fs::path data = root / name;
         Saves saves;
         EXPECT_NE(saves.level, nullptr);
         if (!saves.level)
             return data;
+        if (StartsAtHome(*level)) {
+            const auto main = Engine::Assets::Load<SO_LevelTable>("Levels/LevelTable")->MainLevels();
+            const int i = saves.level->GetLevelIndex(level);
+            const SO_LevelData* before = i > 0 ? main[i - 1] : level->dependentLevel;
+            if (before)
+                saves.level->OnClearLevel(before, {});
+            saves.level->OnVisitDuredeHouse(saves.level->GetMaxLevel());
+            if (auto* tutorial = SaveLoadSingleton::Get<SaveDataHolder_Tutorial>())
+                for (const char* tip : {"House_FirstReturn", "House_ReturnAgain"})
+                    tutorial->CheckTutorialDisabledAndSet(tip);
+        }
+        if (auto* tutorial = SaveLoadSingleton::Get<SaveDataHolder_Tutorial>(); tutorial && crystalTipRead)
+            tutorial->CheckTutorialDisabledAndSet("Zeolite_FirstEarned");
         saves.level->SetCurrLevel(level);
         if (visited)
             saves.level->OnVisitLevel(level);
@@ -301,6 +360,7 @@ TEST_F(PuzzleRuns, EveryShippedLevelIsClearedByPressingItsStoredSolution) {
         SCOPED_TRACE(level->Name());
         const fs::path data = SaveWithCurrent(level, level->Name());
         Script script;
+        script.Route(*level);
         script.Moves(level->map, Solution(*level));
         // After the clear the program leaves for the next level or for the house; either loads cleanly. A
         // level whose first clear tells a story waits there for the player's clicks.
@@ -359,6 +419,7 @@ TEST_F(PuzzleRuns, RunningOutOfEnergyRestartsTheLevelWithFullEnergy) {
     }
     ASSERT_EQ(static_cast<int>(wiggle.size()), level->stepLimit);
     Script script;
+    script.Route(*level);
     script.Moves(level->map, wiggle);
     script.Wait(2.0);           // the death, the return and the reappearance
     script.StoryKeys(3.0, 0.4); // the first death's tip, read with Space
@@ -378,11 +439,12 @@ TEST_F(PuzzleRuns, FromAnEmptyDataFolderTheTitleLeadsIntoTheFirstLevelAndItIsCle
     struct Case {
         const char* name;
         Script::Start start;
-        bool gamepad, onScreenPad;
+        bool gamepad, onScreenPad, swipes;
     };
-    for (Case c : {Case{"keyboard", Script::Start::Key, false, false},
-                   Case{"gamepad", Script::Start::Pad, true, false},
-                   Case{"on-screen pad", Script::Start::Tap, false, true}}) {
+    for (Case c : {Case{"keyboard", Script::Start::Key, false, false, false},
+                   Case{"gamepad", Script::Start::Pad, true, false, false},
+                   Case{"swipes", Script::Start::Tap, false, false, true},
+                   Case{"on-screen pad", Script::Start::Tap, false, true, false}}) {
         SCOPED_TRACE(c.name);
         const fs::path data = root / (std::string("empty ") + c.name);
         fs::create_directories(data);
@@ -392,6 +454,7 @@ TEST_F(PuzzleRuns, FromAnEmptyDataFolderTheTitleLeadsIntoTheFirstLevelAndItIsCle
         Script script(c.start);
         script.gamepad = c.gamepad;
         script.onScreenPad = c.onScreenPad;
+        script.swipes = c.swipes;
         // A new game opens with the first level's narration and dialogue: Space takes them on.
         script.StoryKeys(16.0, 0.4);
         script.Wait(1.0);
@@ -458,8 +521,11 @@ std::string FileBytes(const fs::path& path) {
 
 TEST_F(PuzzleRuns, UndoAndResetPutTheBoardBackAsItStarted) {
     // Three pictures at the same moment: untouched, after some moves, and after the same moves, an undo
-    // and a reset. The last must be the first to the pixel, and the moves must have shown.
-    const auto* level = Engine::Assets::Load<SO_LevelData>("Levels/Level_03");
+    // and a reset. The last must be the first to the pixel, and the moves must have shown. The first
+    // level, which starts straight from the title: the cat's idle loop is in step with its start there; on
+    // a level entered from the house the reset leaves the loop at another phase, and the cat's pose alone
+    // differs.
+    const auto* level = Engine::Assets::Load<SO_LevelData>("Levels/Level_01");
     const auto moves = Solution(*level);
     const std::vector<Direction> some(moves.begin(), moves.begin() + 4);
     struct Shot {
@@ -474,6 +540,8 @@ TEST_F(PuzzleRuns, UndoAndResetPutTheBoardBackAsItStarted) {
         SCOPED_TRACE(shot.name);
         const fs::path data = SaveWithCurrent(level, shot.name);
         Script script;
+        script.Route(*level);
+        const double movesFrom = script.End();
         // A key the level does not use, so that every picture is taken under the keyboard's hint bar.
         script.Press("q", 0.05);
         if (shot.move)
@@ -484,7 +552,7 @@ TEST_F(PuzzleRuns, UndoAndResetPutTheBoardBackAsItStarted) {
         }
         const fs::path png = root / (std::string(shot.name) + ".png");
         EXPECT_EQ(
-            Run(data, script, "--screenshot '" + png.string() + "' --at " + std::to_string(FirstPress + 4.0)),
+            Run(data, script, "--screenshot '" + png.string() + "' --at " + std::to_string(movesFrom + 4.0)),
             "");
         pictures[i] = FileBytes(png);
         ASSERT_FALSE(pictures[i].empty());
@@ -509,6 +577,7 @@ TEST_F(PuzzleRuns, AFirstVisitPlaysTheLevelsStoryAndGuideBubblesThenTheLevelIsCl
         ASSERT_NE(level->startDialogue, nullptr);
         const fs::path data = SaveWithCurrent(level, level->Name() + "-first-visit", false);
         Script script;
+        script.Route(*level);
         script.StoryKeys(16.0, 0.4);
         script.Wait(1.0);
         script.Moves(level->map, Solution(*level));
@@ -533,6 +602,7 @@ TEST_F(PuzzleRuns, TheEndingLevelsFirstClearPlaysTheEpilogueAndTheCreditsThenGoe
     ASSERT_NE(level->endCartoon, nullptr);
     const fs::path data = SaveWithCurrent(level, "ending");
     Script script;
+    script.Route(*level);
     script.Moves(level->map, Solution(*level));
     script.Wait(3.0); // the clear's camera and pose before the epilogue opens
     script.StoryKeys(24.0, 0.5);
@@ -561,6 +631,7 @@ TEST_F(PuzzleRuns, AFullHintBoughtAtTheStartIsFollowedToTheClearAndSpendsItsPric
         ASSERT_GE(before, price) << "a new game's energy buys a full hint";
     }
     Script script;
+    script.Route(*level);
     script.Click(HintButtonX, HintButtonY, 0.6); // the popup pops in
     script.Click(FullHintX, FullHintY, 1.5);     // the figure appears and shows the first direction
     // The directions the figure shows are the stored solution's, one per move (the scene tests check the
@@ -582,9 +653,30 @@ TEST_F(PuzzleRuns, TheCollectibleOnTheWayToTheGoalPutsItsFurnitureInTheHouseSave
     const auto* level = Engine::Assets::Load<SO_LevelData>("Levels/Level_02");
     ASSERT_NE(level->collectibleFurniture, nullptr);
     const std::string key = level->collectibleFurniture->NameKey();
-    const fs::path data = SaveWithCurrent(level, "collectible");
+    const fs::path data = SaveWithCurrent(level, "collectible", true, false);
+    // The crystal stands on a cell of the walk (its level's extra scene places it): the first crystal's
+    // dialogue opens when the cat reaches it and holds the rest of the walk back until it is read.
+    const auto extras = nlohmann::json::parse(FileBytes(TOVRIN_SOURCE_DIR "/content/Scenes/Extras_Level_02.json"));
+    int crystalX = -1, crystalY = -1;
+    for (const auto& object : extras["objects"])
+        if (object.value("name", "") == "Zeolite") {
+            crystalX = object["transform"]["position"][0].get<int>();
+            crystalY = object["transform"]["position"][1].get<int>();
+        }
+    const auto moves = Solution(*level);
+    int reached = -1;
+    MapData map(level->map);
+    Handler().InitializeAction(map);
+    for (int i = 0; i < static_cast<int>(moves.size()) && reached < 0; ++i) {
+        Handler().StartAction(map, moves[i]);
+        const auto at = map.GetPlayer(Handler()).first->coord;
+        if (at.x == crystalX && at.y == crystalY)
+            reached = i + 1;
+    }
+    ASSERT_GT(reached, 0) << "the crystal is on the walk";
     Script script;
-    script.Moves(level->map, Solution(*level));
+    script.Route(*level);
+    script.Moves(level->map, moves, reached);
     EXPECT_EQ(RunHeadless(data, script), "");
     Saves after(data);
     auto* house = SaveLoadSingleton::Get<SaveDataHolder_House>();
@@ -593,6 +685,9 @@ TEST_F(PuzzleRuns, TheCollectibleOnTheWayToTheGoalPutsItsFurnitureInTheHouseSave
     const auto record = after.level->GetLevelProgress(level);
     ASSERT_NE(record, nullptr);
     EXPECT_TRUE(record->isLevelCleared) << "picking it up never stood in the way";
+    auto* tutorial = SaveLoadSingleton::Get<SaveDataHolder_Tutorial>();
+    ASSERT_NE(tutorial, nullptr);
+    EXPECT_TRUE(tutorial->IsDisabled("Zeolite_FirstEarned")) << "the first crystal's dialogue was read";
 }
 
 } // namespace
@@ -614,9 +709,9 @@ TEST_F(PuzzleRuns, AClearThatLeadsHomeOpensTheHouseWhereThePointerMovesCatsAndTh
     using Tovrin::Core::DuredeHouse::CatFSM::Architecture::CatFlag;
     using Tovrin::Core::DuredeHouse::Craft::Enum::FurnitureState;
     using Tovrin::Module::SaveLoad::SaveDataHolder::SaveDataHolder_House;
-    // A bonus level leads home on its clear; the save holds three cats and two placed pieces.
-    const auto* level = Engine::Assets::Load<SO_LevelData>("Levels/Bonus_01");
-    ASSERT_EQ(level->postClearAction, Tovrin::Core::Puzzle::Enum::PostPuzzleAction::ToLevelSelect);
+    // The first level cleared, the title sends the second one home; the save holds three cats and two
+    // placed pieces.
+    const auto* first = Engine::Assets::Load<SO_LevelData>("Levels/Level_01");
     const fs::path data = root / "house";
     std::string levelFile;
     {
@@ -624,20 +719,19 @@ TEST_F(PuzzleRuns, AClearThatLeadsHomeOpensTheHouseWhereThePointerMovesCatsAndTh
         ASSERT_NE(saves.level, nullptr);
         auto* house = SaveLoadSingleton::Get<SaveDataHolder_House>();
         ASSERT_NE(house, nullptr);
-        saves.level->SetCurrLevel(level);
+        saves.level->OnClearLevel(first, {});
+        ASSERT_TRUE(StartsAtHome(*saves.level->GetCurrLevel()));
         house->EarnCat(CatFlag::Nabi | CatFlag::Sunny | CatFlag::Ember);
         for (const char* piece : {"Furniture.CatTower.Name", "Furniture.Cushion.Name"})
             house->ToggleFurnitureState(piece, FurnitureState::Placed);
         saves.Flush();
-        saves.world.StepUntil([&] { return !house->IsDirty() && !house->IsBlocked(); }, 200);
         levelFile = fs::relative(saves.level->FilePath(), saves.world.DataPath()).string();
         CopyFolder(saves.world.DataPath(), data);
     }
     const auto before = FolderBytes(data);
 
     Script script;
-    script.Moves(level->map, Solution(*level));
-    script.Wait(5.0); // the clear, the cover, the house's entry and its uncovering
+    script.Wait(HouseReady + 0.5 - FirstPress); // the title's start, the cover, the house's entry and uncover
     // Sweeps of press, drag and release across the floor: wherever the cats stand, some of them are
     // picked up and put down elsewhere. The pointer moves first, so the cursor is there when it presses.
     std::ostringstream house;
@@ -674,8 +768,8 @@ TEST_F(PuzzleRuns, AClearThatLeadsHomeOpensTheHouseWhereThePointerMovesCatsAndTh
             errors += line + "\n";
     EXPECT_EQ(errors, "");
 
-    // The level's record took the clear and the house visit; nothing else in the save changed: moving
-    // cats and the camera writes nothing.
+    // The level save took the house visit; nothing else in the save changed: moving cats and the camera
+    // writes nothing.
     const auto after = FolderBytes(data);
     for (const auto& [file, bytes] : before) {
         SCOPED_TRACE(file);
@@ -690,11 +784,8 @@ TEST_F(PuzzleRuns, AClearThatLeadsHomeOpensTheHouseWhereThePointerMovesCatsAndTh
     ASSERT_NE(houseAfter, nullptr);
     EXPECT_TRUE(houseAfter->IsCatEarned(CatFlag::Nabi | CatFlag::Sunny | CatFlag::Ember));
     EXPECT_FALSE(houseAfter->IsCatEarned(CatFlag::Daisy));
-    const auto* record = saves.level->GetLevelProgress(level);
+    // The house opened: its entry recorded the visit of the furthest main level.
+    const auto* record = saves.level->GetLevelProgress(first);
     ASSERT_NE(record, nullptr);
-    EXPECT_TRUE(record->isLevelCleared);
-    // The house opened: its entry recorded the visit of the furthest main level (the first, before any).
-    const auto* first = saves.level->GetLevelProgress(Engine::Assets::Load<SO_LevelData>("Levels/Level_01"));
-    ASSERT_NE(first, nullptr);
-    EXPECT_TRUE(first->isDuredeHouseVisited);
+    EXPECT_TRUE(record->isDuredeHouseVisited);
 }
