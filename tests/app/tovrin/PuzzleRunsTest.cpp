@@ -656,7 +656,8 @@ TEST_F(PuzzleRuns, TheCollectibleOnTheWayToTheGoalPutsItsFurnitureInTheHouseSave
     const fs::path data = SaveWithCurrent(level, "collectible", true, false);
     // The crystal stands on a cell of the walk (its level's extra scene places it): the first crystal's
     // dialogue opens when the cat reaches it and holds the rest of the walk back until it is read.
-    const auto extras = nlohmann::json::parse(FileBytes(TOVRIN_SOURCE_DIR "/content/Scenes/Extras_Level_02.json"));
+    const auto extras =
+        nlohmann::json::parse(FileBytes(TOVRIN_SOURCE_DIR "/content/Scenes/Extras_Level_02.json"));
     int crystalX = -1, crystalY = -1;
     for (const auto& object : extras["objects"])
         if (object.value("name", "") == "Zeolite") {
