@@ -67,13 +67,17 @@ protected:
     void Hide() override { Note("cut-in closed"); }
 };
 
-/// The puzzle scene without its own story players, so that the run's noting ones answer the controller.
+/// The puzzle scene without its own story players and cut-in, so that the run's noting ones answer the
+/// controller.
 std::string PuzzleSceneWithoutStoryPlayers() {
     std::ifstream in(Engine::Assets::ContentRoot() / "Scenes" / "Puzzle.json");
     auto scene = nlohmann::json::parse(std::string(std::istreambuf_iterator<char>(in), {}));
     auto& objects = scene["objects"];
-    for (auto it = objects.begin(); it != objects.end();)
-        it = it->value("prefab", "").starts_with("Prefabs/Story/") ? objects.erase(it) : it + 1;
+    for (auto it = objects.begin(); it != objects.end();) {
+        const std::string prefab = it->value("prefab", "");
+        it = prefab.starts_with("Prefabs/Story/") || prefab == "Prefabs/House/CatAcquire" ? objects.erase(it)
+                                                                                          : it + 1;
+    }
     return scene.dump();
 }
 
