@@ -790,3 +790,85 @@ TEST_F(PuzzleRuns, AClearThatLeadsHomeOpensTheHouseWhereThePointerMovesCatsAndTh
     ASSERT_NE(record, nullptr);
     EXPECT_TRUE(record->isDuredeHouseVisited);
 }
+
+// Not a check: pictures of the house in the running game for docs/ (scripts/make-house-pictures runs it
+// with TOVRIN_PICTURES set to the folder to write them to). The save has cleared the first three levels,
+// earned every cat and found the crystals of the two with one: the cushion is placed, the scratcher waits
+// to be crafted.
+TEST_F(PuzzleRuns, DISABLED_PicturesOfTheHouseInTheGame) {
+    using Tovrin::Core::DuredeHouse::CatFSM::Architecture::CatFlag;
+    const char* folder = std::getenv("TOVRIN_PICTURES");
+    if (!folder)
+        GTEST_SKIP() << "TOVRIN_PICTURES names no folder";
+    const fs::path data = root / "pictures";
+    {
+        Saves saves;
+        ASSERT_NE(saves.level, nullptr);
+        auto* house = SaveLoadSingleton::Get<SaveDataHolder_House>();
+        auto* tutorial = SaveLoadSingleton::Get<SaveDataHolder_Tutorial>();
+        ASSERT_TRUE(house && tutorial);
+        for (const char* name : {"Levels/Level_01", "Levels/Level_02", "Levels/Level_03"})
+            saves.level->OnClearLevel(Engine::Assets::Load<SO_LevelData>(name), {});
+        saves.level->OnVisitDuredeHouse(saves.level->GetMaxLevel());
+        house->EarnCat(CatFlag::All);
+        house->EarnFurniture("Furniture.Cushion.Name");
+        house->CraftFurniture("Furniture.Cushion.Name");
+        house->ToggleFurnitureState("Furniture.Cushion.Name", SaveDataHolder_House::FurnitureState::Placed);
+        house->EarnFurniture("Furniture.Scratcher.Name");
+        for (const char* tip : {"Zeolite_FirstEarned", "House_FirstReturn", "House_ReturnAgain"})
+            tutorial->CheckTutorialDisabledAndSet(tip);
+        saves.Flush();
+        CopyFolder(saves.world.DataPath(), root / "pictures-save");
+    }
+    struct Shot {
+        const char* name;
+        std::string input; // after the house is uncovered
+        double at;         // seconds after that
+    };
+    const int craftX = HouseStartX, craftY = 216, missionsY = 140;
+    const Shot shots[] = {
+        {"virtual_cursor.png", "gamepad stick right 0.5 0.25\n+0.6 gamepad stick right 0 0\n", 1.2},
+        {"house-missions.png",
+         "mouse move " + std::to_string(HouseStartX) + " " + std::to_string(missionsY) +
+             "\nmouse down left " + std::to_string(HouseStartX) + " " + std::to_string(missionsY) +
+             "\n+0.05 mouse up left " + std::to_string(HouseStartX) + " " + std::to_string(missionsY) + "\n",
+         1.5},
+        {"house-craft.png",
+         "mouse move " + std::to_string(craftX) + " " + std::to_string(craftY) + "\nmouse down left " +
+             std::to_string(craftX) + " " + std::to_string(craftY) + "\n+0.05 mouse up left " +
+             std::to_string(craftX) + " " + std::to_string(craftY) + "\n",
+         1.5},
+    };
+    for (const Shot& shot : shots) {
+        SCOPED_TRACE(shot.name);
+        fs::remove_all(data);
+        CopyFolder(root / "pictures-save", data);
+        // Started with the pad for the cursor's picture, with Enter otherwise.
+        const bool pad = std::string(shot.name) == "virtual_cursor.png";
+        std::ostringstream text;
+        text << "0.5 gamepad connect standard\n";
+        text << TitleStart << (pad ? " gamepad down buttonSouth\n" : " key down enter\n");
+        text << TitleStart + 0.05 << (pad ? " gamepad up buttonSouth\n" : " key up enter\n");
+        // Lines of the shot's input: "+d" counts from the line before.
+        std::istringstream lines(shot.input);
+        double t = HouseReady;
+        for (std::string line; std::getline(lines, line);) {
+            if (line.rfind('+', 0) == 0) {
+                const auto space = line.find(' ');
+                t += std::stod(line.substr(1, space - 1));
+                line = line.substr(space + 1);
+            }
+            text << t << " " << line << "\n";
+        }
+        const fs::path script = data.string() + ".script";
+        std::ofstream(script) << text.str();
+        const fs::path png = fs::path(folder) / shot.name;
+        std::ostringstream command;
+        command << "timeout -k 5 120 '" << program.string() << "' --content '" TOVRIN_SOURCE_DIR "/content' "
+                << "--data-dir '" << data.string() << "' --script '" << script.string() << "' --seed 3 "
+                << "--screenshot '" << png.string() << "' --at " << HouseReady + shot.at
+                << " 2>/dev/null >/dev/null";
+        EXPECT_EQ(std::system(command.str().c_str()), 0);
+        EXPECT_TRUE(fs::exists(png));
+    }
+}

@@ -9,6 +9,7 @@
 #include <sstream>
 #include <string>
 
+#include "framework/Runtime/Module.Localization/LocalizationSingleton.h"
 #include "game/Module.SaveLoad/HolderTestWorld.h"
 #include "game/Scripts/Core.DuredeHouse/Cam/HouseCameraHandler.h"
 #include "game/Scripts/Core.DuredeHouse/CatFSM/CatBrain.h"
@@ -52,6 +53,7 @@ protected:
         w.house->EarnCat(earned);
         for (const char* piece : placed)
             w.house->ToggleFurnitureState(piece, Craft::Enum::FurnitureState::Placed);
+        BeforeHouse();
         ASSERT_NE(w.world.LoadSceneNow("DuredeHouse", Engine::LoadSceneMode::Additive), nullptr) << Errors();
         locked = Engine::Assets::Load<Shared::BoolVariable>("House/Shared/IsInputLocked");
         w.world.StepFrames(1); // the entry runs as the scene starts, and locks the house first
@@ -61,6 +63,7 @@ protected:
         ASSERT_NE(camera, nullptr);
         ASSERT_NE(picker, nullptr);
     }
+    virtual void BeforeHouse() {}
     std::string Errors() {
         std::string all;
         for (const auto& e : w.world.Errors())
@@ -165,6 +168,36 @@ TEST_F(HouseSceneTest, ThePointerPicksACatDragsItOverTheFloorAndDropsIt) {
     EXPECT_TRUE(w.world.Errors().empty()) << Errors();
 }
 
+// A pad has no pointer of its own: its south button picks a cat up under the cursor without pressing any
+// of the house's buttons, and over a button it presses that button.
+TEST_F(HouseSceneTest, APadsCursorPicksCatsAndPressesTheHousesButtons) {
+    CatBrain* cat = nullptr;
+    for (CatBrain* c : Engine::FindObjectsOfType<CatBrain>())
+        if (!c->CurrentFurniture() && !cat)
+            cat = c;
+    ASSERT_NE(cat, nullptr) << "every cat is busy with a piece";
+    auto* house = Engine::FindObjectOfType<DuredeHouseHandler>();
+    ASSERT_NE(house, nullptr);
+    Engine::GameObject* missions = house->missionSelect.Get();
+    ASSERT_NE(missions, nullptr);
+    ASSERT_FALSE(missions->ActiveSelf());
+    const Engine::Vector2 on = ScreenOf(cat->GetTransform()->TransformPoint({0, 0.35f, 0}));
+    // The pointer leaves the cursor on the cat, then the pad takes over.
+    Input({At("mouse move", on), "gamepad connect standard", "gamepad stick right 0.01 0",
+           "gamepad stick right 0 0"});
+    Input({"gamepad down buttonSouth"});
+    EXPECT_EQ(picker->CurrentCat(), cat);
+    Input({"gamepad up buttonSouth"});
+    EXPECT_EQ(picker->CurrentCat(), nullptr);
+    EXPECT_FALSE(missions->ActiveSelf()) << "the south button pressed no button";
+
+    // The Missions button, stacked above the next-level button at the bottom right.
+    Input({"mouse move 1146 140", "gamepad stick right 0.01 0", "gamepad stick right 0 0"});
+    Input({"gamepad down buttonSouth", "gamepad up buttonSouth"});
+    EXPECT_TRUE(missions->ActiveSelf()) << "the cursor pressed the Missions button";
+    EXPECT_TRUE(w.world.Errors().empty()) << Errors();
+}
+
 TEST_F(HouseSceneTest, TheWheelZoomsInAndOutWithinTheLimits) {
     const float start = camera->OrthographicSize();
     struct Step {
@@ -196,6 +229,16 @@ protected:
         Engine::Graphics::SetBackend(Engine::SoftwareBackend::Create(1280, 720));
     }
     ~HousePictures() override { Engine::Graphics::SetBackend(nullptr); }
+    // The labels in English, as the game's first scene sets them up.
+    void BeforeHouse() override {
+        w.world.AddSceneSource("Language", R"({"$type": "Scene", "objects": [{"name": "LocalizationSingleton",
+            "components": [{"$type": "LocalizationSingleton", "locales": [{"asset": "Localization/Locale_English"},
+            {"asset": "Localization/Locale_Korean"}], "currLangId": {"asset": "Variables/Language"}}]}]})");
+        ASSERT_NE(w.world.LoadSceneNow("Language", Engine::LoadSceneMode::Additive), nullptr) << Errors();
+        auto* language = Engine::FindObjectOfType<Brasko::Module::Localization::LocalizationSingleton>();
+        ASSERT_NE(language, nullptr);
+        language->Init();
+    }
     void Shoot(const std::string& name) {
         Engine::Graphics::RenderFrame();
         auto frame = Engine::Graphics::Capture();
