@@ -619,34 +619,41 @@ constexpr int FullHintX = 770, FullHintY = 330;
 
 TEST_F(PuzzleRuns, AFullHintBoughtAtTheStartIsFollowedToTheClearAndSpendsItsPrice) {
     const auto* level = Engine::Assets::Load<SO_LevelData>("Levels/Level_03");
-    const fs::path data = SaveWithCurrent(level, "hint");
-    int before = 0, price = 0;
-    {
-        Saves saves(data);
+    // The hint popup opens by its button or by its shortcut.
+    for (const bool byKey : {false, true}) {
+        SCOPED_TRACE(byKey ? "H" : "the hint button");
+        const fs::path data = SaveWithCurrent(level, byKey ? "hint-key" : "hint");
+        int before = 0, price = 0;
+        {
+            Saves saves(data);
+            auto* hint = SaveLoadSingleton::Get<SaveDataHolder_Hint>();
+            ASSERT_NE(hint, nullptr);
+            before = hint->HintEnergy();
+            price = hint->GetHintPrice(level, SaveDataHolder_Hint::HintType::Full);
+            ASSERT_GT(price, 0);
+            ASSERT_GE(before, price) << "a new game's energy buys a full hint";
+        }
+        Script script;
+        script.Route(*level);
+        if (byKey)
+            script.Press("h", 0.6);
+        else
+            script.Click(HintButtonX, HintButtonY, 0.6); // the popup pops in
+        script.Click(FullHintX, FullHintY, 1.5);         // the figure appears and shows the first direction
+        // The directions the figure shows are the stored solution's, one per move (the scene tests check the
+        // sign against each move).
+        script.Moves(level->map, Solution(*level));
+        EXPECT_EQ(RunHeadless(data, script), "");
+        const auto record = RecordAfter(data, level);
+        ASSERT_TRUE(record.has_value()) << "no record: the level was not played";
+        EXPECT_TRUE(record->isLevelCleared);
+        Saves after(data);
         auto* hint = SaveLoadSingleton::Get<SaveDataHolder_Hint>();
         ASSERT_NE(hint, nullptr);
-        before = hint->HintEnergy();
-        price = hint->GetHintPrice(level, SaveDataHolder_Hint::HintType::Full);
-        ASSERT_GT(price, 0);
-        ASSERT_GE(before, price) << "a new game's energy buys a full hint";
+        EXPECT_EQ(hint->HintEnergy(), before - price);
+        EXPECT_EQ(hint->GetHintPrice(level, SaveDataHolder_Hint::HintType::Full), 0)
+            << "the level keeps its hint";
     }
-    Script script;
-    script.Route(*level);
-    script.Click(HintButtonX, HintButtonY, 0.6); // the popup pops in
-    script.Click(FullHintX, FullHintY, 1.5);     // the figure appears and shows the first direction
-    // The directions the figure shows are the stored solution's, one per move (the scene tests check the
-    // sign against each move).
-    script.Moves(level->map, Solution(*level));
-    EXPECT_EQ(RunHeadless(data, script), "");
-    const auto record = RecordAfter(data, level);
-    ASSERT_TRUE(record.has_value()) << "no record: the level was not played";
-    EXPECT_TRUE(record->isLevelCleared);
-    Saves after(data);
-    auto* hint = SaveLoadSingleton::Get<SaveDataHolder_Hint>();
-    ASSERT_NE(hint, nullptr);
-    EXPECT_EQ(hint->HintEnergy(), before - price);
-    EXPECT_EQ(hint->GetHintPrice(level, SaveDataHolder_Hint::HintType::Full), 0)
-        << "the level keeps its hint";
 }
 
 TEST_F(PuzzleRuns, TheCollectibleOnTheWayToTheGoalPutsItsFurnitureInTheHouseSave) {
