@@ -65,10 +65,10 @@ constexpr double TitleStart = 5.0;
 constexpr double FirstPress = TitleStart + 2.5;
 // Added to every wait the controller asks for, so that a press never lands on the last frame of a delay.
 constexpr double Margin = 0.1;
-// A level the title sends home is started from the house: its buttons at the bottom right (screen pixels
-// from the bottom left of the 1280 x 720 window), pressed once the house has been uncovered.
+// A level the title sends home is started from the house: its buttons stacked at the bottom right (screen
+// pixels from the bottom left of the 1280 x 720 window), pressed once the house has been uncovered.
 constexpr double HouseReady = TitleStart + 2.5;
-constexpr int HouseStartX = 1146, HouseMissionsX = 925, HouseButtonsY = 60;
+constexpr int HouseButtonsX = 1146, HouseStartY = 60, HouseMissionsY = 140, HouseCraftY = 216;
 
 bool StartsAtHome(const SO_LevelData& level) {
     return level.replayOption == Tovrin::Core::Puzzle::Enum::ReplayOption::StartFromDuredeHouse;
@@ -193,11 +193,15 @@ public:
                 Press(KeyOf(dir), wait);
         }
     }
-    /// Presses Space every `every` seconds for `seconds`: the key that takes the story on (a line, a
-    /// cut), as a click on its click area does.
+    /// Presses Space (the pad's south button in a pad's run) every `every` seconds for `seconds`: what
+    /// takes the story on (a line, a cut), as a click on its click area does.
     void StoryKeys(double seconds, double every) {
-        for (double end = t_ + seconds; t_ < end; t_ += every)
-            text_ << t_ << " key down space\n" << t_ + 0.03 << " key up space\n";
+        for (double end = t_ + seconds; t_ < end; t_ += every) {
+            if (gamepad)
+                text_ << t_ << " gamepad down buttonSouth\n" << t_ + 0.03 << " gamepad up buttonSouth\n";
+            else
+                text_ << t_ << " key down space\n" << t_ + 0.03 << " key up space\n";
+        }
     }
     /// The house's part of the way to `level` when the title sends it home: its start button plays the
     /// next main level; a bonus level is the current bubble of the mission map, which Enter opens.
@@ -206,10 +210,10 @@ public:
             return;
         t_ = HouseReady;
         if (level.dependentLevel) {
-            Click(HouseMissionsX, HouseButtonsY, 0.8);
+            Click(HouseButtonsX, HouseMissionsY, 0.8);
             Keys({"enter"}, 0.0);
         } else {
-            Click(HouseStartX, HouseButtonsY, 0.0);
+            Click(HouseButtonsX, HouseStartY, 0.0);
         }
         // The pointer leaves the button's place, where the level has a button of its own.
         text_ << t_ + 0.1 << " mouse move 640 700\n";
@@ -832,18 +836,18 @@ TEST_F(PuzzleRuns, DISABLED_PicturesOfTheHouseInTheGame) {
         std::string input; // after the house is uncovered
         double at;         // seconds after that
     };
-    const int craftX = HouseStartX, craftY = 216, missionsY = 140;
+    const int x = HouseButtonsX, craftY = HouseCraftY, missionsY = HouseMissionsY;
     const Shot shots[] = {
         {"virtual_cursor.png", "gamepad stick right 0.5 0.25\n+0.6 gamepad stick right 0 0\n", 1.2},
         {"house-missions.png",
-         "mouse move " + std::to_string(HouseStartX) + " " + std::to_string(missionsY) +
-             "\nmouse down left " + std::to_string(HouseStartX) + " " + std::to_string(missionsY) +
-             "\n+0.05 mouse up left " + std::to_string(HouseStartX) + " " + std::to_string(missionsY) + "\n",
+         "mouse move " + std::to_string(x) + " " + std::to_string(missionsY) + "\nmouse down left " +
+             std::to_string(x) + " " + std::to_string(missionsY) + "\n+0.05 mouse up left " +
+             std::to_string(x) + " " + std::to_string(missionsY) + "\n",
          1.5},
         {"house-craft.png",
-         "mouse move " + std::to_string(craftX) + " " + std::to_string(craftY) + "\nmouse down left " +
-             std::to_string(craftX) + " " + std::to_string(craftY) + "\n+0.05 mouse up left " +
-             std::to_string(craftX) + " " + std::to_string(craftY) + "\n",
+         "mouse move " + std::to_string(x) + " " + std::to_string(craftY) + "\nmouse down left " +
+             std::to_string(x) + " " + std::to_string(craftY) + "\n+0.05 mouse up left " + std::to_string(x) +
+             " " + std::to_string(craftY) + "\n",
          1.5},
     };
     for (const Shot& shot : shots) {
