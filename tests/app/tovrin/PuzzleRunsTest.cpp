@@ -717,7 +717,7 @@ std::map<std::string, std::string> FolderBytes(const fs::path& folder) {
 
 } // namespace
 
-TEST_F(PuzzleRuns, AClearThatLeadsHomeOpensTheHouseWhereThePointerMovesCatsAndTheWheelZooms) {
+TEST_F(PuzzleRuns, TheTitleOpensTheHouseWhereThePointerMovesCatsAndTheWheelZooms) {
     using Tovrin::Core::DuredeHouse::CatFSM::Architecture::CatFlag;
     using Tovrin::Core::DuredeHouse::Craft::Enum::FurnitureState;
     using Tovrin::Module::SaveLoad::SaveDataHolder::SaveDataHolder_House;
