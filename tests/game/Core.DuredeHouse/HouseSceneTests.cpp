@@ -304,6 +304,7 @@ TEST_F(HouseCraftStoryTest, CraftingTheLastPieceOfASetTellsItsStoryOnceOnTheStag
         EXPECT_TRUE(onAtOnce);
         EXPECT_FALSE(Tovrin::Module::Dialogue::DialogueSingleton::IsActivated());
     }
+    EXPECT_TRUE(w.world.Errors().empty()) << Errors();
 }
 
 // Not a check: the pictures of docs/ (scripts/make-house-pictures runs it with TOVRIN_HOUSE_PICTURES set
