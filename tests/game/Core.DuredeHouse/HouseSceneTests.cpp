@@ -13,12 +13,21 @@
 #include "game/Module.SaveLoad/HolderTestWorld.h"
 #include "game/Scripts/Core.DuredeHouse/Cam/HouseCameraHandler.h"
 #include "game/Scripts/Core.DuredeHouse/CatFSM/CatBrain.h"
+#include "game/Scripts/Core.DuredeHouse/Craft/CraftSystem.h"
 #include "game/Scripts/Core.DuredeHouse/Craft/Enum/FurnitureState.h"
+#include "game/Scripts/Core.DuredeHouse/Craft/FurnitureButton.h"
+#include "game/Scripts/Core.DuredeHouse/Craft/Scriptable/SO_FurnitureData.h"
+#include "game/Scripts/Core.DuredeHouse/Craft/Scriptable/SO_FurnitureStory.h"
+#include "game/Scripts/Core.DuredeHouse/Craft/SubComp/CraftDialogue.h"
+#include "game/Scripts/Core.DuredeHouse/Craft/SubComp/CraftEarnPopup.h"
 #include "game/Scripts/Core.DuredeHouse/DuredeHouseHandler.h"
 #include "game/Scripts/Core.DuredeHouse/Furniture/FurnitureBrain.h"
 #include "game/Scripts/Core.DuredeHouse/Furniture/Handler/FurnitureHandler_Frame.h"
 #include "game/Scripts/Core.DuredeHouse/Furniture/Handler/FurnitureHandler_Prop.h"
 #include "game/Scripts/Core.DuredeHouse/ScreenPicker/PickerHandle.h"
+#include "game/Scripts/Module.Dialogue/Architecture/DialogueSO.h"
+#include "game/Scripts/Module.Dialogue/DialogueSingleton.h"
+#include "platform/data/Assets.h"
 #include "platform/engine/FindObjects.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/SceneManager.h"
@@ -32,6 +41,9 @@
 #include "platform/render/SoftwareBackend.h"
 #include "platform/render/Texture2D.h"
 #include "platform/shared/Variable.h"
+#include "platform/skeletal/Skeleton.h"
+#include "platform/skeletal/SkeletonData.h"
+#include "platform/skeletal/SkeletonGraphic.h"
 
 namespace {
 
@@ -53,7 +65,6 @@ protected:
         w.house->EarnCat(earned);
         for (const char* piece : placed)
             w.house->ToggleFurnitureState(piece, Craft::Enum::FurnitureState::Placed);
-        BeforeHouse();
         ASSERT_NE(w.world.LoadSceneNow("DuredeHouse", Engine::LoadSceneMode::Additive), nullptr) << Errors();
         locked = Engine::Assets::Load<Shared::BoolVariable>("House/Shared/IsInputLocked");
         w.world.StepFrames(1); // the entry runs as the scene starts, and locks the house first
@@ -63,7 +74,6 @@ protected:
         ASSERT_NE(camera, nullptr);
         ASSERT_NE(picker, nullptr);
     }
-    virtual void BeforeHouse() {}
     std::string Errors() {
         std::string all;
         for (const auto& e : w.world.Errors())
@@ -218,6 +228,115 @@ TEST_F(HouseSceneTest, TheWheelZoomsInAndOutWithinTheLimits) {
     EXPECT_TRUE(w.world.Errors().empty()) << Errors();
 }
 
+// The shipped furniture stories, crafted from the craft menu of the house: the last piece of a set plays
+// its story on the stage with its two speakers, once, and the craft goes on to its popup.
+class HouseCraftStoryTest : public HouseSceneTest {
+protected:
+    using Story = Craft::Scriptable::SO_FurnitureStory;
+    using Target = Craft::Enum::FurnitureStoryTarget;
+    using Dialogue = Tovrin::Module::Dialogue::Architecture::DialogueSO;
+
+    HouseCraftStoryTest() { placed.clear(); }
+    void SetUp() override {
+        HouseSceneTest::SetUp();
+        system = Engine::FindObjectOfType<Craft::CraftSystem>(true);
+        ASSERT_NE(system, nullptr);
+        ASSERT_NE(system->dialogue.Get(), nullptr);
+        ASSERT_FALSE(system->dialogue->storyList.empty());
+        system->OnClickOpen();
+        w.world.StepSeconds(1.0);
+    }
+    /// Crafts the piece from its entry and answers the crafted popup with "keep"; true when a dialogue
+    /// showed on the way, and `told` is the one that did.
+    bool CraftPiece(const Craft::Scriptable::SO_FurnitureData* piece, const Dialogue** told) {
+        system->OnCategoryChanged(static_cast<int>(piece->Category()));
+        w.world.StepSeconds(0.5);
+        Craft::FurnitureButton* entry = nullptr;
+        for (auto& e : system->furnitureBtnInstanceList)
+            if (e && e->GetData() == piece)
+                entry = e.Get();
+        EXPECT_NE(entry, nullptr) << piece->NameKey();
+        if (!entry)
+            return false;
+        system->StartCraft(entry);
+        auto* popup = system->earnPopup.Get();
+        bool shown = false;
+        const bool reached = w.world.StepUntil(
+            [&] {
+                if (Tovrin::Module::Dialogue::DialogueSingleton::IsActivated()) {
+                    auto* player = Tovrin::Module::Dialogue::DialogueSingleton::Instance().Get();
+                    if (!shown) {
+                        shown = true;
+                        *told = player->currDialogue;
+                        CheckStage();
+                    }
+                    if (player->IsInteractable())
+                        player->OnClickDialogue();
+                }
+                return popup->GetGameObject()->ActiveSelf();
+            },
+            64 * 60);
+        EXPECT_TRUE(reached) << Errors();
+        popup->OnClickBtn(false);
+        w.world.StepSeconds(1.0);
+        return shown;
+    }
+    /// The stage shows the playing story's speakers in their skins, and the house's buttons are away.
+    void CheckStage() {
+        const auto* story = current;
+        auto* d = system->dialogue.Get();
+        ASSERT_NE(story, nullptr);
+        EXPECT_TRUE(d->craftDialogueGroup->ActiveInHierarchy());
+        const Target sides[] = {story->leftTarget, story->rightTarget};
+        for (std::size_t i = 0; i < 2; ++i) {
+            SCOPED_TRACE(i == 0 ? "left" : "right");
+            const bool isCat = sides[i] >= Target::Nabi && sides[i] <= Target::Ember;
+            EXPECT_EQ(d->duredeGraphic[i]->GetGameObject()->ActiveSelf(), sides[i] == Target::Durede);
+            EXPECT_EQ(d->catGraphics[i]->GetGameObject()->ActiveSelf(), isCat);
+            if (isCat) {
+                const auto* skin = d->catGraphics[i]->GetSkeleton()->Skin();
+                ASSERT_NE(skin, nullptr);
+                EXPECT_EQ(skin->name, d->catSkins[static_cast<std::size_t>(sides[i])]);
+            }
+        }
+        for (const auto& hidden : d->entitiesToDisable)
+            EXPECT_FALSE(hidden->ActiveSelf());
+    }
+
+    Craft::CraftSystem* system = nullptr;
+    const Story* current = nullptr;
+};
+
+TEST_F(HouseCraftStoryTest, CraftingTheLastPieceOfASetTellsItsStoryOnceOnTheStage) {
+    auto* d = system->dialogue.Get();
+    for (const Story* story : d->storyList) {
+        ASSERT_NE(story, nullptr);
+        ASSERT_FALSE(story->furnitureList.empty());
+        SCOPED_TRACE(story->dialogue->Name());
+        current = story;
+        // The set lacks only its last piece, which waits to be crafted.
+        const auto& set = story->furnitureList;
+        for (std::size_t i = 0; i + 1 < set.size(); ++i)
+            w.house->ToggleFurnitureState(set[i]->NameKey(), Craft::Enum::FurnitureState::NotPlaced);
+        w.house->EarnFurniture(set.back()->NameKey());
+        const Dialogue* told = nullptr;
+        EXPECT_TRUE(CraftPiece(set.back(), &told));
+        EXPECT_EQ(told, story->dialogue);
+        EXPECT_TRUE(w.tutorial->IsDisabled(story->dialogue->Name()));
+        EXPECT_TRUE(d->craftDialogueGroup && !d->craftDialogueGroup->ActiveSelf());
+        for (const auto& shown : d->entitiesToDisable)
+            EXPECT_TRUE(shown->ActiveSelf());
+        EXPECT_EQ(w.house->GetFurnitureState(set.back()->NameKey()), Craft::Enum::FurnitureState::NotPlaced);
+
+        // Told once: the piece's story stage now goes straight on to the popup.
+        bool onAtOnce = false;
+        d->Open(set.back(), [&] { onAtOnce = true; });
+        EXPECT_TRUE(onAtOnce);
+        EXPECT_FALSE(Tovrin::Module::Dialogue::DialogueSingleton::IsActivated());
+    }
+    EXPECT_TRUE(w.world.Errors().empty()) << Errors();
+}
+
 // Not a check: the pictures of docs/ (scripts/make-house-pictures runs it with TOVRIN_HOUSE_PICTURES set
 // to the folder to write them to). Every cat is home and every piece placed.
 class HousePictures : public HouseSceneTest {
@@ -229,12 +348,13 @@ protected:
         Engine::Graphics::SetBackend(Engine::SoftwareBackend::Create(1280, 720));
     }
     ~HousePictures() override { Engine::Graphics::SetBackend(nullptr); }
-    // The labels in English, as the game's first scene sets them up.
-    void BeforeHouse() override {
-        w.world.AddSceneSource("Language", R"({"$type": "Scene", "objects": [{"name": "LocalizationSingleton",
+    void SetUp() override {
+        // The pictures show the interface's texts, which the start-up scene's language singleton gives.
+        ASSERT_TRUE(w.world.LoadSceneJson(R"({"$type": "Scene", "objects": [{"name": "LocalizationSingleton",
             "components": [{"$type": "LocalizationSingleton", "locales": [{"asset": "Localization/Locale_English"},
-            {"asset": "Localization/Locale_Korean"}], "currLangId": {"asset": "Variables/Language"}}]}]})");
-        ASSERT_NE(w.world.LoadSceneNow("Language", Engine::LoadSceneMode::Additive), nullptr) << Errors();
+            {"asset": "Localization/Locale_Korean"}], "currLangId": {"asset": "Variables/Language"}}]}]})",
+                                          "Language"));
+        HouseSceneTest::SetUp();
         auto* language = Engine::FindObjectOfType<Brasko::Module::Localization::LocalizationSingleton>();
         ASSERT_NE(language, nullptr);
         language->Init();
@@ -292,6 +412,33 @@ TEST_F(HousePictures, DISABLED_CatsOnFurnitureAHeldCatAndTheCameraZoomedIn) {
     Input({"key down rightArrow", "key up rightArrow"});
     w.world.StepSeconds(1.0);
     Shoot("house-zoomed.png");
+}
+
+TEST_F(HousePictures, DISABLED_ACraftPictureAndAFurnitureStory) {
+    if (!folder)
+        GTEST_SKIP() << "TOVRIN_HOUSE_PICTURES names no folder";
+    // The hamster completes the pets' set: the first craft of the visit shows its pictures, then the story.
+    const auto* hamster = Engine::Assets::Load<Craft::Scriptable::SO_FurnitureData>("Furniture/Pet_Hamster");
+    ASSERT_NE(hamster, nullptr);
+    w.house->EarnFurniture(hamster->NameKey());
+    auto* system = Engine::FindObjectOfType<Craft::CraftSystem>(true);
+    ASSERT_NE(system, nullptr);
+    system->OnClickOpen();
+    w.world.StepSeconds(1.0);
+    system->OnCategoryChanged(static_cast<int>(hamster->Category()));
+    w.world.StepSeconds(0.5);
+    Craft::FurnitureButton* entry = nullptr;
+    for (auto& e : system->furnitureBtnInstanceList)
+        if (e && e->GetData() == hamster)
+            entry = e.Get();
+    ASSERT_NE(entry, nullptr);
+    system->StartCraft(entry);
+    w.world.StepSeconds(1.6);
+    Shoot("craft-cartoon.png");
+    using Tovrin::Module::Dialogue::DialogueSingleton;
+    ASSERT_TRUE(w.world.StepUntil([] { return DialogueSingleton::IsActivated(); }, 64 * 20)) << Errors();
+    w.world.StepSeconds(3.0);
+    Shoot("craft-story.png");
 }
 
 } // namespace
