@@ -7,7 +7,7 @@ namespace Tovrin::Core::DuredeHouse::Craft::Scriptable {
 
 ENGINE_REGISTER(SO_FurnitureStateOption);
 
-void SO_FurnitureStateOption::Data::Reflect(Engine::Reflector& r) {
+void FurnitureStateLook::Reflect(Engine::Reflector& r) {
     r.Field("sortingOrder", sortingOrder);
     r.Field("outlineColor", outlineColor);
     r.Field("upperColor", upperColor);
