@@ -426,11 +426,16 @@ int LevelTool::Play(const std::vector<std::string>& args) {
         const std::string dir(Brasko::Data::ToString(dirs[i]));
         const std::string type(Entity::Enum::ToString(result.type));
         if (json) {
+            // Where the cat stands after the turn: a script that plays the moves waits longer after a slide.
+            const auto* player = map.GetPlayer(handler).first;
             Engine::Json line = {{"turn", i + 1},
                                  {"dir", dir},
                                  {"type", type},
                                  {"pushed", nullptr},
-                                 {"cleared", map.IsGameClear(handler)}};
+                                 {"cleared", map.IsGameClear(handler)},
+                                 {"player", nullptr}};
+            if (player)
+                line["player"] = {{"x", player->coord.x}, {"y", player->coord.y}};
             if (result.pushedActor != nullptr)
                 line["pushed"] = result.pushedActor->guid;
             out_ << line.dump() << "\n";

@@ -41,7 +41,7 @@ public:
             return Touch(problem);
         if (device == "gamepad")
             return Pad(problem);
-        problem = "unknown device \"" + device + "\" (key, mouse, touch or gamepad)";
+        problem = "unknown device \"" + device + "\" (key, mouse, touch, gamepad, sync or quit)";
         return std::nullopt;
     }
 
@@ -211,16 +211,28 @@ std::optional<InputScript> InputScript::Parse(std::string_view text, const std::
         double time;
         if (!Number(words[0], time) || time < 0.0)
             return fail("a line starts with its time in seconds (0 or more)");
+        if (words[1] == "quit") {
+            if (words.size() != 2)
+                return fail("a quit line is \"<seconds> quit\"");
+            script.entries_.push_back({time, {}, lineNo, {}, true});
+            continue;
+        }
         if (words.size() < 3)
             return fail("a line is \"<seconds> <device> <what> [arguments]\"");
+        if (words[1] == "sync") {
+            if (words[2] != "load" || words.size() != 4)
+                return fail("a sync line is \"<seconds> sync load <scene>\"");
+            script.entries_.push_back({time, {}, lineNo, words[3], false});
+            continue;
+        }
         LineReader reader(words);
         std::string problem;
         auto event = reader.Read(problem);
         if (!event)
             return fail(problem);
-        script.entries_.push_back({time, *event, lineNo});
+        script.entries_.push_back({time, *event, lineNo, {}, false});
         if (reader.second)
-            script.entries_.push_back({time, *reader.second, lineNo});
+            script.entries_.push_back({time, *reader.second, lineNo, {}, false});
     }
     std::stable_sort(script.entries_.begin(), script.entries_.end(),
                      [](const Entry& a, const Entry& b) { return a.time < b.time; });

@@ -19,13 +19,21 @@ namespace Engine {
 ///   3.0  gamepad connect switch    (or "standard"; a gamepad event without one connects a standard pad)
 ///   3.1  gamepad down buttonSouth  3.2  gamepad up buttonSouth
 ///   3.3  gamepad stick left 1 0    3.4  gamepad trigger right 0.8   3.5  gamepad disconnect
-/// Events at the same time keep their order.
+///   4.0  sync load Puzzle           9.0  quit
+/// A sync line stops the script's clock at its time until the named scene has loaded since the sync line
+/// before it (or the script's start), then runs it on from there: a long run waits for the game instead of
+/// guessing how long a load or a cut-scene takes. A quit line ends the program, as
+/// closing its window does.
+/// Lines at the same time keep their order.
 class InputScript {
 public:
     struct Entry {
         double time = 0.0;
         InputEvent event;
         int line = 0;
+        /// A sync line's scene; empty for an event.
+        std::string syncLoad;
+        bool quit = false;
     };
 
     /// Parses a script; on a fault, none with `error` as "<label>:<line>: <problem>".

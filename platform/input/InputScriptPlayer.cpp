@@ -1,5 +1,11 @@
 #include "platform/input/InputScriptPlayer.h"
 
+#include <cstdio>
+
+#include "platform/engine/Application.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/Scene.h"
+#include "platform/engine/SceneManager.h"
 #include "platform/engine/Time.h"
 #include "platform/ui/EventSystem.h"
 
@@ -10,11 +16,18 @@ void InputScriptPlayer::Play(InputScript script) {
     script_ = std::move(script);
     next_ = 0;
     startTime_ = Time::UnscaledTime();
+    waiting_ = false;
+    loadedSinceSync_.clear();
     hook_ = InputSystem::AddBeforeUpdate([this] { Feed(); });
+    loads_ = SceneManager::SceneLoaded().Add([this](Scene* scene, LoadSceneMode) {
+        if (scene)
+            loadedSinceSync_.insert(scene->Name());
+    });
 }
 
 void InputScriptPlayer::Stop() {
     hook_.Reset();
+    loads_.Reset();
 }
 
 void InputScriptPlayer::Feed() {
@@ -22,6 +35,36 @@ void InputScriptPlayer::Feed() {
     double now = Time::UnscaledTime() - startTime_ + 1e-9;
     const auto& entries = script_.Entries();
     while (next_ < entries.size() && entries[next_].time <= now) {
+        const InputScript::Entry& entry = entries[next_];
+        if (!entry.syncLoad.empty()) {
+            if (!loadedSinceSync_.count(entry.syncLoad)) {
+                if (!waiting_) {
+                    waiting_ = true;
+                    // Where a run that stalls stopped, for its log.
+                    char text[160];
+                    std::snprintf(
+                        text, sizeof text,
+                        "the input script waits at %.3f s (line %d, %.2f s into the run) for scene %s",
+                        entry.time, entry.line, Time::UnscaledTime(), entry.syncLoad.c_str());
+                    Log::Info(text);
+                }
+                // The clock stands at the line's time until the load.
+                startTime_ = Time::UnscaledTime() - entry.time;
+                return;
+            }
+            waiting_ = false;
+            loadedSinceSync_.clear();
+            ++next_;
+            continue;
+        }
+        if (entry.quit) {
+            ++next_;
+            char text[80];
+            std::snprintf(text, sizeof text, "the input script ends the run at %.2f s", Time::UnscaledTime());
+            Log::Info(text);
+            Application::Quit();
+            return;
+        }
         const InputEvent& event = entries[next_++].event;
         InputSystem::QueueEvent(event);
         ToPointer(event);

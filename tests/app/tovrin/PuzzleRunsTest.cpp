@@ -8,10 +8,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <map>
 #include <sstream>
 #include <string>
@@ -658,6 +660,103 @@ TEST_F(PuzzleRuns, AFullHintBoughtAtTheStartIsFollowedToTheClearAndSpendsItsPric
         EXPECT_EQ(hint->GetHintPrice(level, SaveDataHolder_Hint::HintType::Full), 0)
             << "the level keeps its hint";
     }
+}
+
+/// The value of a "# <name>: <value>" line of a script, empty when it has none.
+std::string ScriptNote(const std::string& text, const std::string& name) {
+    std::istringstream lines(text);
+    for (std::string line; std::getline(lines, line);)
+        if (line.rfind("# " + name + ": ", 0) == 0)
+            return line.substr(name.size() + 4);
+    return {};
+}
+
+// The committed script that plays the whole game, written by scripts/make-whole-game-run.
+const char* const WholeGameScript = TOVRIN_SOURCE_DIR "/tests/app/tovrin/WholeGame.script";
+
+TEST_F(PuzzleRuns, TheWholeGameIsPlayedFromAnEmptyDataFolderByOneScriptOfKeysAndClicks) {
+    using Tovrin::Core::DuredeHouse::CatFSM::Architecture::CatFlag;
+    using Tovrin::Core::DuredeHouse::Craft::Enum::FurnitureState;
+    const std::string text = FileBytes(WholeGameScript);
+    ASSERT_FALSE(text.empty()) << WholeGameScript;
+    // The script names the level where it buys a full hint and the piece it crafts and places.
+    const auto* hintLevel = Engine::Assets::Load<SO_LevelData>(ScriptNote(text, "hint"));
+    const std::string pieceKey =
+        nlohmann::json::parse(FileBytes(TOVRIN_SOURCE_DIR "/content/" + ScriptNote(text, "crafts") + ".json"))
+            .at("NameKey");
+    // A craft sends its hearts to the hint-energy bar, one energy each.
+    int hearts = 0;
+    const auto craftMenu =
+        nlohmann::json::parse(FileBytes(TOVRIN_SOURCE_DIR "/content/Prefabs/House/CraftMenu.json"));
+    for (const auto& c : craftMenu["components"])
+        if (c.value("$type", "") == "CraftSystem")
+            hearts = c.at("energyCount");
+    ASSERT_GT(hearts, 0);
+    int energy = 0, price = 0;
+    {
+        Saves fresh;
+        auto* hint = SaveLoadSingleton::Get<SaveDataHolder_Hint>();
+        ASSERT_NE(hint, nullptr);
+        energy = hint->HintEnergy();
+        price = hint->GetHintPrice(hintLevel, SaveDataHolder_Hint::HintType::Full);
+    }
+
+    const fs::path data = root / "whole game";
+    fs::create_directories(data);
+    const fs::path log = root / "whole game.log";
+    std::ostringstream command;
+    // The script ends the run itself; the limit only stops a run that stalls.
+    command << "timeout -k 5 500 '" << program.string() << "' --content '" TOVRIN_SOURCE_DIR "/content' "
+            << "--data-dir '" << data.string() << "' --script '" << WholeGameScript
+            << "' --headless --seed 5 --seconds 5000 2>'" << log.string() << "' >/dev/null";
+    const auto wallStart = std::chrono::steady_clock::now();
+    const int status = std::system(command.str().c_str());
+    const std::chrono::duration<double> wall = std::chrono::steady_clock::now() - wallStart;
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << FileBytes(log);
+    std::istringstream lines(FileBytes(log));
+    std::string errors, end;
+    for (std::string line; std::getline(lines, line);) {
+        if (line.rfind("[error]", 0) == 0)
+            errors += line + "\n";
+        if (line.find("the input script ends the run at") != std::string::npos)
+            end = line;
+    }
+    EXPECT_EQ(errors, "");
+    ASSERT_NE(end, "") << "the script never reached its end: a wait for a scene that never loaded";
+    std::cout << "[ whole game ] " << end.substr(end.find("at ") + 3) << " of game time, " << wall.count()
+              << " s of wall time\n";
+
+    Saves after(data);
+    ASSERT_NE(after.level, nullptr);
+    auto* house = SaveLoadSingleton::Get<SaveDataHolder_House>();
+    auto* hint = SaveLoadSingleton::Get<SaveDataHolder_Hint>();
+    ASSERT_NE(house, nullptr);
+    ASSERT_NE(hint, nullptr);
+    for (const SO_LevelData* level : Engine::Assets::Load<SO_LevelTable>("Levels/LevelTable")->MainLevels()) {
+        SCOPED_TRACE(level->Name());
+        const auto* record = after.level->GetLevelProgress(level);
+        ASSERT_NE(record, nullptr) << "never played";
+        EXPECT_TRUE(record->isLevelCleared);
+        if (level->rewardCatType != CatFlag::None) {
+            EXPECT_TRUE(house->IsCatEarned(level->rewardCatType));
+        }
+    }
+    EXPECT_EQ(house->GetFurnitureState(pieceKey), FurnitureState::Placed) << pieceKey;
+    EXPECT_EQ(hint->HintEnergy(), energy + hearts - price) << "every heart arrived and the hint was paid";
+    EXPECT_EQ(hint->GetHintPrice(hintLevel, SaveDataHolder_Hint::HintType::Full), 0) << "the hint was bought";
+    // The epilogue was shown, and then the title's ending popup: neither shows again.
+    EXPECT_FALSE(after.level->ShowEpilogue());
+    EXPECT_FALSE(after.level->ShowEndingPopup());
+}
+
+TEST_F(PuzzleRuns, TheCommittedWholeGameScriptIsWhatItsGeneratorWrites) {
+    const fs::path tool = fs::path(TOVRIN_BINARY_DIR) / "app" / "tovrin-level";
+    if (!fs::exists(tool))
+        GTEST_SKIP() << "the level tool is not built in this build folder";
+    const std::string command = "python3 '" TOVRIN_SOURCE_DIR
+                                "/scripts/make-whole-game-run' --check --level-tool '" +
+                                tool.string() + "'";
+    EXPECT_EQ(std::system(command.c_str()), 0) << "run scripts/make-whole-game-run";
 }
 
 TEST_F(PuzzleRuns, TheCollectibleOnTheWayToTheGoalPutsItsFurnitureInTheHouseSave) {

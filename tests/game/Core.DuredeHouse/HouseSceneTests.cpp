@@ -11,6 +11,7 @@
 
 #include "framework/Runtime/Module.Localization/LocalizationSingleton.h"
 #include "game/Module.SaveLoad/HolderTestWorld.h"
+#include "game/Scripts/Core.DuredeHouse/Architecture/HouseStory.h"
 #include "game/Scripts/Core.DuredeHouse/Cam/HouseCameraHandler.h"
 #include "game/Scripts/Core.DuredeHouse/CatFSM/CatBrain.h"
 #include "game/Scripts/Core.DuredeHouse/Craft/CraftSystem.h"
@@ -27,6 +28,8 @@
 #include "game/Scripts/Core.DuredeHouse/ScreenPicker/PickerHandle.h"
 #include "game/Scripts/Module.Dialogue/Architecture/DialogueSO.h"
 #include "game/Scripts/Module.Dialogue/DialogueSingleton.h"
+#include "game/Scripts/Module.Tooltip/Architecture/SO_Tooltip.h"
+#include "game/Scripts/Module.Tooltip/TooltipSingleton.h"
 #include "platform/data/Assets.h"
 #include "platform/engine/FindObjects.h"
 #include "platform/engine/Random.h"
@@ -145,6 +148,40 @@ TEST_F(HouseSceneTest, TheEarnedCatsAndPlacedPiecesShowAndTheRestStayHidden) {
     }
     EXPECT_EQ(Engine::FindObjectsOfType<Furniture::FurnitureHandler>(true).size(), 8u);
     EXPECT_TRUE(w.world.Errors().empty()) << Errors();
+}
+
+TEST_F(HouseSceneTest, TheHousesDialoguesAndGuideBubblesPlayOnTheScenesOwnStoryPlayers) {
+    // Nothing stands in for the story's players here: the scene's dialogue player and guide bubble answer.
+    using Tovrin::Module::Dialogue::DialogueSingleton;
+    using Tovrin::Module::Tooltip::TooltipSingleton;
+    const auto* dialogue = Engine::Assets::Load<Tovrin::Module::Dialogue::Architecture::DialogueSO>(
+        "Dialogues/House_FirstReturn");
+    ASSERT_NE(dialogue, nullptr);
+    bool closed = false;
+    EXPECT_TRUE(Architecture::HouseStory::OpenDialogue(
+        dialogue, [&] { closed = true; }, true));
+    w.world.StepFrames(2);
+    EXPECT_TRUE(DialogueSingleton::IsActivated());
+    DialogueSingleton* story = nullptr;
+    ASSERT_TRUE(DialogueSingleton::TryGetInstance(story));
+    // Clicked through, line by line: the house hears of the close.
+    for (int i = 0; i < 64 * 20 && !closed; ++i) {
+        if (i % 16 == 0)
+            story->OnClickDialogue();
+        w.world.StepFrames(1);
+    }
+    EXPECT_TRUE(closed);
+    EXPECT_FALSE(w.world.Logged("no dialogue player"));
+
+    const auto* bubble =
+        Engine::Assets::Load<Tovrin::Module::Tooltip::Architecture::SO_Tooltip>("Tooltips/House_Craft");
+    ASSERT_NE(bubble, nullptr);
+    TooltipSingleton* guide = nullptr;
+    ASSERT_TRUE(TooltipSingleton::TryGetInstance(guide));
+    Architecture::HouseStory::OpenTooltip(bubble, false);
+    EXPECT_EQ(guide->Current(), bubble);
+    Architecture::HouseStory::CloseTooltip();
+    EXPECT_EQ(guide->Current(), nullptr);
 }
 
 TEST_F(HouseSceneTest, ThePointerPicksACatDragsItOverTheFloorAndDropsIt) {

@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "InputTestSupport.h"
+#include "platform/engine/Application.h"
 #include "platform/engine/Time.h"
 #include "platform/input/Gamepad.h"
 #include "platform/input/InputScript.h"
@@ -105,11 +106,68 @@ TEST(InputScriptTest, FaultsNameTheLine) {
              {"1 gamepad connect wheel", "\"standard\" or \"switch\""},
              {"1 gamepad stick middle 0 0", "\"left\" or \"right\""},
              {"1 joystick down a", "unknown device \"joystick\""},
+             {"1 sync scene House", "a sync line is"},
+             {"1 sync load", "a sync line is"},
+             {"1 sync load House now", "a sync line is"},
+             {"1 quit now", "a quit line is"},
          }) {
         std::string error;
         EXPECT_FALSE(InputScript::Parse(c.text, "s", error)) << c.text;
         EXPECT_NE(error.find(c.expected), std::string::npos) << c.text << " -> " << error;
     }
+}
+
+TEST(InputScriptTest, ASyncLineHoldsTheClockUntilItsSceneHasLoadedSinceTheSyncLineBefore) {
+    Testing::HeadlessWorld world; // 1/64 s frames
+    std::string error;
+    auto script = InputScript::Parse(R"(0.5 sync load House
+0.75 key down z
+1.0 sync load House
+1.25 key down x
+)",
+                                     "sync", error);
+    ASSERT_TRUE(script) << error;
+    ASSERT_EQ(script->Entries().size(), 4u);
+    EXPECT_EQ(script->Entries()[0].syncLoad, "House");
+    InputScriptPlayer player;
+    player.Play(*script);
+    auto pressedAt = [&](Key key) {
+        for (int i = 0; i < 64 * 4; ++i) {
+            world.StepFrames(1);
+            if (InputSystem::KeyDownThisFrame(key))
+                return Time::UnscaledTime();
+        }
+        return -1.0;
+    };
+    // Loaded before the first line's time: it lets the clock run on.
+    world.LoadSceneJson(R"({"objects": []})", "House");
+    EXPECT_NEAR(pressedAt(Key::Z), 0.75, 1.0 / 64);
+    // The second line needs a load of its own; another scene's does not count.
+    world.StepSeconds(2.0);
+    world.LoadSceneJson(R"({"objects": []})", "Other");
+    world.StepSeconds(1.0);
+    EXPECT_FALSE(InputSystem::KeyHeld(Key::X)) << "the clock stands at the sync line";
+    world.LoadSceneJson(R"({"objects": []})", "House");
+    const double loaded = Time::UnscaledTime();
+    EXPECT_NEAR(pressedAt(Key::X) - loaded, 0.25, 2.0 / 64)
+        << "the line after it comes its own time after the load";
+    EXPECT_TRUE(player.Finished());
+}
+
+TEST(InputScriptTest, AQuitLineEndsTheProgramAtItsTime) {
+    Testing::HeadlessWorld world;
+    Application::ResetRunState();
+    std::string error;
+    auto script = InputScript::Parse("0.5 quit\n", "quit", error);
+    ASSERT_TRUE(script) << error;
+    InputScriptPlayer player;
+    player.Play(*script);
+    world.StepSeconds(0.45);
+    EXPECT_FALSE(Application::QuitRequested());
+    world.StepSeconds(0.1);
+    EXPECT_TRUE(Application::QuitRequested());
+    EXPECT_TRUE(world.Logged(LogLevel::Info, "the input script ends the run at 0.5"));
+    Application::ResetRunState();
 }
 
 TEST(InputScriptTest, LoadReadsAFileAndReportsAMissingOne) {

@@ -104,11 +104,11 @@ TEST_F(LevelToolTest, PlayJsonReportsEveryTurnAndTheFinalBoard) {
     const ToolRun ok = Tool({"play", "--board", board, "--moves", "rRu", "--json"});
     ASSERT_EQ(ok.code, 0) << ok.err;
     const std::string expected =
-        R"({"turn":1,"dir":"Right","type":"Push","pushed":105,"cleared":false})"
+        R"({"turn":1,"dir":"Right","type":"Push","pushed":105,"cleared":false,"player":{"x":1,"y":3}})"
         "\n"
-        R"({"turn":2,"dir":"Right","type":"Push","pushed":105,"cleared":false})"
+        R"({"turn":2,"dir":"Right","type":"Push","pushed":105,"cleared":false,"player":{"x":2,"y":3}})"
         "\n"
-        R"({"turn":3,"dir":"Up","type":"Failure","pushed":null,"cleared":false})"
+        R"({"turn":3,"dir":"Up","type":"Failure","pushed":null,"cleared":false,"player":{"x":2,"y":3}})"
         "\n"
         R"({"board":{"floors":[)"
         R"({"logicHash":101,"guid":0,"state":0,"coord":{"x":0,"y":3},"isFallen":false,"isConnected":false},)"

@@ -13,8 +13,8 @@ class SO_Tooltip;
 namespace Tovrin::Core::DuredeHouse::Architecture {
 
 /// What the house asks of the story's players (the dialogue player, the guide bubbles, the dialogue's
-/// scene switches). Each is an interface that the story's singletons implement; the house finds them in
-/// the loaded scenes and goes on without them.
+/// scene switches). A scene object that implements one stands in for the story's own singleton
+/// (DialogueSingleton, TooltipSingleton, DialogueEventHandler); without either the house goes on without it.
 class IDialoguePlayer {
 public:
     virtual ~IDialoguePlayer() = default;
