@@ -173,12 +173,26 @@ TEST_F(SoftwareRenderTest, SharedMaterialChangesEveryRendererThatUsesIt) {
 }
 
 TEST_F(SoftwareRenderTest, ImageEffectGradesTheCameraPicture) {
-    auto white = SolidSprite(Color::White());
-    AddSprite(white.get(), {0, 0, 0});
-    ImageEffectProfile profile;
-    profile.tint = {1.0f, 0.5f, 0.0f, 1.0f};
-    camera->GetGameObject()->AddComponent<ImageEffect>()->SetProfile(&profile);
-    ExpectColor(Frame()->GetPixel(80, 45), {1.0f, 0.5f, 0.0f, 1.0f});
+    // A tint multiplies the picture and a lift adds to it, each alone and both: the grade never covers
+    // the picture.
+    struct Case {
+        Color tint, lift, expected;
+    };
+    const Case cases[] = {
+        {{1.0f, 0.5f, 0.0f, 1.0f}, Color::Black(), {0.5f, 0.25f, 0.0f, 1.0f}},
+        {Color::White(), {0.2f, 0.1f, 0.0f, 1.0f}, {0.7f, 0.6f, 0.5f, 1.0f}},
+        {{1.0f, 0.5f, 0.0f, 1.0f}, {0.2f, 0.1f, 0.0f, 1.0f}, {0.7f, 0.35f, 0.0f, 1.0f}},
+    };
+    auto grey = SolidSprite({0.5f, 0.5f, 0.5f, 1.0f});
+    AddSprite(grey.get(), {0, 0, 0});
+    auto* effect = camera->GetGameObject()->AddComponent<ImageEffect>();
+    for (const Case& c : cases) {
+        ImageEffectProfile profile;
+        profile.tint = c.tint;
+        profile.lift = c.lift;
+        effect->SetProfile(&profile);
+        ExpectColor(Frame()->GetPixel(80, 45), c.expected);
+    }
 }
 
 TEST(NullBackendTest, CountsFramesAndKeepsNoPixels) {
