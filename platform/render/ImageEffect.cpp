@@ -6,27 +6,10 @@
 #include "platform/render/ImageEffectProfile.h"
 #include "platform/render/RenderBackend.h"
 #include "platform/render/RenderContext.h"
-#include "platform/render/Texture2D.h"
 
 namespace Engine {
 
 ENGINE_REGISTER(ImageEffect);
-
-namespace {
-
-// The grade's quads go through a white texture: untextured geometry ignores the additive and multiplying
-// blends in the software renderer and covers the picture instead.
-const Texture2D* WhitePixel() {
-    static const std::shared_ptr<Texture2D> white = [] {
-        auto t = Texture2D::Create(1, 1);
-        if (t)
-            t->Fill(Color::White());
-        return t;
-    }();
-    return white.get();
-}
-
-} // namespace
 
 void ImageEffect::Apply(const RenderContext& context, const Rect& pixels) const {
     if (!profile || weight <= 0.0f)
@@ -39,11 +22,11 @@ void ImageEffect::Apply(const RenderContext& context, const Rect& pixels) const 
     Color tint = Color::Lerp(Color::White(), profile->tint, w);
     tint.a = 1.0f;
     if (tint != Color::White())
-        context.backend.DrawQuad(WhitePixel(), corners, {0, 0, 1, 1}, tint, BlendMode::Multiply);
+        context.backend.DrawQuad(nullptr, corners, {0, 0, 1, 1}, tint, BlendMode::Multiply);
     Color lift = profile->lift * w;
     lift.a = 1.0f;
     if (lift.r > 0.0f || lift.g > 0.0f || lift.b > 0.0f)
-        context.backend.DrawQuad(WhitePixel(), corners, {0, 0, 1, 1}, lift, BlendMode::Additive);
+        context.backend.DrawQuad(nullptr, corners, {0, 0, 1, 1}, lift, BlendMode::Additive);
 }
 
 void ImageEffect::Reflect(Reflector& r) {

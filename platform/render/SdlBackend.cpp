@@ -44,6 +44,9 @@ void SdlBackend::DestroyRenderer() {
     for (auto& [id, upload] : uploads_)
         SDL_DestroyTexture(upload.texture);
     uploads_.clear();
+    if (white_)
+        SDL_DestroyTexture(white_);
+    white_ = nullptr;
     if (renderer_)
         SDL_DestroyRenderer(renderer_);
     renderer_ = nullptr;
@@ -116,6 +119,10 @@ void SdlBackend::DrawTriangles(const Texture2D* texture, std::span<const RenderV
     SDL_Texture* sdlTexture = texture ? Upload(*texture) : nullptr;
     if (texture && !sdlTexture)
         return;
+    // Untextured geometry ignores the additive and multiplying blends in the software renderer and covers
+    // what is below instead; through a white texture every renderer blends it.
+    if (!texture && blend != BlendMode::Alpha)
+        sdlTexture = WhitePixel();
     if (sdlTexture)
         SDL_SetTextureBlendMode(sdlTexture, ToSdl(blend));
     else
@@ -130,6 +137,16 @@ void SdlBackend::DrawTriangles(const Texture2D* texture, std::span<const RenderV
     }
     SDL_RenderGeometry(renderer_, sdlTexture, out, static_cast<int>(vertices.size()),
                        indices.empty() ? nullptr : indices.data(), static_cast<int>(indices.size()));
+}
+
+SDL_Texture* SdlBackend::WhitePixel() {
+    if (!white_) {
+        white_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, 1, 1);
+        const std::uint32_t white = 0xFFFFFFFFu;
+        if (white_)
+            SDL_UpdateTexture(white_, nullptr, &white, sizeof white);
+    }
+    return white_;
 }
 
 std::shared_ptr<Texture2D> SdlBackend::Capture() {

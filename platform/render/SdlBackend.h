@@ -39,8 +39,10 @@ private:
     };
     SDL_Texture* Upload(const Texture2D& texture);
     void Forget(std::uint64_t textureId);
+    SDL_Texture* WhitePixel();
 
     SDL_Renderer* renderer_ = nullptr;
+    SDL_Texture* white_ = nullptr;
     std::unordered_map<std::uint64_t, struct Upload> uploads_;
     std::vector<unsigned char> vertexScratch_;
     Subscription textureReleases_;
