@@ -65,9 +65,9 @@ void InputScriptPlayer::Feed() {
             Application::Quit();
             return;
         }
-        const InputEvent& event = entries[next_++].event;
-        InputSystem::QueueEvent(event);
-        ToPointer(event);
+        ++next_;
+        InputSystem::QueueEvent(entry.event);
+        ToPointer(entry.event);
     }
 }
 

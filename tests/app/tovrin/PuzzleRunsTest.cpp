@@ -221,6 +221,12 @@ public:
         text_ << t_ + 0.1 << " mouse move 640 700\n";
         t_ += FirstPress - TitleStart;
     }
+    /// The right stick held at (x, y) for `seconds`, then let go: a pad moves the house's cursor.
+    void HoldStick(double x, double y, double seconds) {
+        text_ << t_ << " gamepad stick right " << x << " " << y << "\n"
+              << t_ + seconds << " gamepad stick right 0 0\n";
+        t_ += seconds;
+    }
     void Wait(double seconds) { t_ += seconds; }
     double End() const { return t_; }
     void Save(const fs::path& path) const { std::ofstream(path) << text_.str(); }
@@ -930,55 +936,31 @@ TEST_F(PuzzleRuns, DISABLED_PicturesOfTheHouseInTheGame) {
         saves.Flush();
         CopyFolder(saves.world.DataPath(), root / "pictures-save");
     }
+    // Each picture: how the title is started, what is pressed once the house is uncovered, and when the
+    // picture is taken after that.
     struct Shot {
         const char* name;
-        std::string input; // after the house is uncovered
-        double at;         // seconds after that
+        Script::Start start;
+        int clickY; // a house button pressed with the mouse, or none (0): the pad's stick moves the cursor
+        double at;
     };
-    const int x = HouseButtonsX, craftY = HouseCraftY, missionsY = HouseMissionsY;
-    const Shot shots[] = {
-        {"virtual_cursor.png", "gamepad stick right 0.5 0.25\n+0.6 gamepad stick right 0 0\n", 1.2},
-        {"house-missions.png",
-         "mouse move " + std::to_string(x) + " " + std::to_string(missionsY) + "\nmouse down left " +
-             std::to_string(x) + " " + std::to_string(missionsY) + "\n+0.05 mouse up left " +
-             std::to_string(x) + " " + std::to_string(missionsY) + "\n",
-         1.5},
-        {"house-craft.png",
-         "mouse move " + std::to_string(x) + " " + std::to_string(craftY) + "\nmouse down left " +
-             std::to_string(x) + " " + std::to_string(craftY) + "\n+0.05 mouse up left " + std::to_string(x) +
-             " " + std::to_string(craftY) + "\n",
-         1.5},
-    };
+    const Shot shots[] = {{"virtual_cursor.png", Script::Start::Pad, 0, 1.2},
+                          {"house-missions.png", Script::Start::Key, HouseMissionsY, 1.5},
+                          {"house-craft.png", Script::Start::Key, HouseCraftY, 1.5}};
     for (const Shot& shot : shots) {
         SCOPED_TRACE(shot.name);
         fs::remove_all(data);
         CopyFolder(root / "pictures-save", data);
-        // Started with the pad for the cursor's picture, with Enter otherwise.
-        const bool pad = std::string(shot.name) == "virtual_cursor.png";
-        std::ostringstream text;
-        text << "0.5 gamepad connect standard\n";
-        text << TitleStart << (pad ? " gamepad down buttonSouth\n" : " key down enter\n");
-        text << TitleStart + 0.05 << (pad ? " gamepad up buttonSouth\n" : " key up enter\n");
-        // Lines of the shot's input: "+d" counts from the line before.
-        std::istringstream lines(shot.input);
-        double t = HouseReady;
-        for (std::string line; std::getline(lines, line);) {
-            if (line.rfind('+', 0) == 0) {
-                const auto space = line.find(' ');
-                t += std::stod(line.substr(1, space - 1));
-                line = line.substr(space + 1);
-            }
-            text << t << " " << line << "\n";
-        }
-        const fs::path script = data.string() + ".script";
-        std::ofstream(script) << text.str();
+        Script script(shot.start, HouseReady);
+        if (shot.clickY)
+            script.Click(HouseButtonsX, shot.clickY, 0.0);
+        else
+            script.HoldStick(0.5, 0.25, 0.6);
         const fs::path png = fs::path(folder) / shot.name;
-        std::ostringstream command;
-        command << "timeout -k 5 120 '" << program.string() << "' --content '" TOVRIN_SOURCE_DIR "/content' "
-                << "--data-dir '" << data.string() << "' --script '" << script.string() << "' --seed 3 "
-                << "--screenshot '" << png.string() << "' --at " << HouseReady + shot.at
-                << " 2>/dev/null >/dev/null";
-        EXPECT_EQ(std::system(command.str().c_str()), 0);
+        EXPECT_EQ(
+            Run(data, script,
+                "--seed 3 --screenshot '" + png.string() + "' --at " + std::to_string(HouseReady + shot.at)),
+            "");
         EXPECT_TRUE(fs::exists(png));
     }
 }
